@@ -42,6 +42,7 @@ struct PlaceResult {
     QHash<QString, Cell> cells; // by control name, as the calculation writes it
     QList<Message> messages;    // the messages shown on the way
     QString stop;               // the message of the error that stopped the calculation, if any
+    QString stopDetail;         // the line in Spanish that explains it (which box, what to do)
     int events = 0;
 
     bool wrote(const QString &cell) const { return cells.contains(cell); }

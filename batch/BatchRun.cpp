@@ -66,7 +66,8 @@ const char *const usage =
     "Calcula un módulo de Verdeval para todas las localidades de una fuente y escribe una\n"
     "tabla CSV (UTF-8, punto decimal): una línea por localidad y fila de resultados, con los\n"
     "mismos textos que muestra la pantalla del módulo. Donde la pantalla se detendría con un\n"
-    "mensaje, las filas que no escribiría quedan vacías y la columna \"error\" lleva el mensaje.\n"
+    "mensaje, las filas que no escribiría quedan vacías, la columna \"error\" lleva el mensaje\n"
+    "y la columna \"detalle\" lo explica (qué dato falla y qué se espera).\n"
     "\n"
     "Fuente y módulo:\n"
     "  --source catalogue       el catálogo de estaciones incorporado\n"
@@ -124,6 +125,7 @@ QList<SourcePlace> databasePlaces(const QString &path)
                 loadLocality(db, province, locality, p.place);
             } catch (const CalcError &e) {
                 p.loadError = msg::standardErrorText(e.message());
+                p.loadDetail = e.detail();
             }
             out.append(p);
         }
@@ -142,7 +144,7 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
     lines.reserve(rows.size());
     for (const RowSpec &row : rows) {
         QStringList fields;
-        fields.reserve(row.cells.size() + 5);
+        fields.reserve(row.cells.size() + 6);
         fields << place.province << place.name << latitude << row.caption;
         // A row is there when the calculation wrote its cells; it carries the messages that
         // were shown before it (a rejected hemisphere, for one).
@@ -164,8 +166,10 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
             first = first == 0 ? it->order : std::min(first, it->order);
         }
         QString error;
+        QString detail;
         if (!place.loadError.isEmpty()) {
             error = place.loadError;
+            detail = place.loadDetail;
         } else if (written) {
             QStringList before;
             for (const PlaceResult::Message &m : result.messages)
@@ -174,6 +178,7 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
             error = before.join(QLatin1Char(' '));
         } else if (!result.stop.isEmpty()) {
             error = result.stop;
+            detail = result.stopDetail;
         } else if (!result.messages.isEmpty()) {
             error = result.messages.constLast().text;
         } else {
@@ -182,7 +187,7 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
         }
         for (int k = 0; k < row.cells.size(); ++k)
             fields << (written && k < cells.size() && cells.at(k) ? cells.at(k)->text : QString());
-        fields << error;
+        fields << error << detail;
         lines << fields;
     }
     return lines;
@@ -201,7 +206,7 @@ void writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePla
     writeLine(out,
               QStringList{QStringLiteral("provincia"), QStringLiteral("localidad"), QStringLiteral("latitud"),
                           QStringLiteral("fila")}
-                  + module.headings() + QStringList{QStringLiteral("error")},
+                  + module.headings() + QStringList{QStringLiteral("error"), QStringLiteral("detalle")},
               separator);
     const QList<RowSpec> rows = module.rows();
     int done = 0;

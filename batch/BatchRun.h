@@ -18,6 +18,7 @@ struct SourcePlace {
     QString name;
     TDatosLocalidad place;
     QString loadError;
+    QString loadDetail; // the line in Spanish that explains the load error
 };
 
 // The places of the built-in catalogue, in catalogue order; each with the province list that

@@ -2,6 +2,7 @@
 #include "batch/RecordingOutput.h"
 
 #include "evapotranspiration/calc/Evapotranspiracion.h"
+#include "platform/core/Campos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Months.h"
@@ -26,13 +27,14 @@ QStringList named(const QString &prefix, int count)
 // Runs a calculation as the screen's guarded handler does: an error ends it, and its message
 // is what the standard error box shows.
 template <class Calculation>
-PlaceResult guarded(Calculation calculation)
+PlaceResult guarded(const Campos &campos, Calculation calculation)
 {
     RecordingOutput out;
     try {
         calculation(out);
     } catch (const CalcError &e) {
         out.result.stop = msg::standardErrorText(e.message());
+        out.result.stopDetail = detalleDeError(e, campos);
     }
     return out.result;
 }
@@ -54,7 +56,7 @@ public:
     }
     PlaceResult run(const TDatosLocalidad &place, const Options &) const override
     {
-        return guarded([&](CalcOutput &out) {
+        return guarded(camposRadiacion(), [&](CalcOutput &out) {
             EstadoRadiacion estado;
             calcularRadiacion(cajasRadiacion(place), estado, out);
         });
@@ -73,7 +75,7 @@ public:
     }
     PlaceResult run(const TDatosLocalidad &place, const Options &options) const override
     {
-        return guarded([&](CalcOutput &out) {
+        return guarded(camposHeliofania(), [&](CalcOutput &out) {
             BoxTexts cajas = cajasHeliofania(place);
             cajas.set(QStringLiteral("EHE"), options.threshold);
             EstadoHeliofania estado;
@@ -99,7 +101,7 @@ public:
     }
     PlaceResult run(const TDatosLocalidad &place, const Options &options) const override
     {
-        return guarded([&](CalcOutput &out) {
+        return guarded(BalanceHidrico::campos(), [&](CalcOutput &out) {
             // The launcher sums the precipitation before it opens the screen: a month that is
             // not a number keeps the screen closed.
             for (int m = 1; m <= 12; ++m)
@@ -132,7 +134,7 @@ public:
     }
     PlaceResult run(const TDatosLocalidad &place, const Options &options) const override
     {
-        return guarded([&](CalcOutput &out) {
+        PlaceResult result = guarded(Evapotranspiracion::campos(), [&](CalcOutput &out) {
             // The boxes as the launcher fills them; the anemometer height and the albedo are
             // the user's.
             Evapotranspiracion::Entrada e;
@@ -152,6 +154,10 @@ public:
             Evapotranspiracion::Estado estado;
             Evapotranspiracion::calcular(e, estado, out);
         });
+        // The calculation empties the rows of the methods it did not reach: those rows were
+        // not calculated.
+        result.cells.removeIf([](const QHash<QString, PlaceResult::Cell>::iterator &it) { return it->text.isEmpty(); });
+        return result;
     }
 };
 
@@ -172,7 +178,7 @@ public:
     }
     PlaceResult run(const TDatosLocalidad &place, const Options &) const override
     {
-        return guarded([&](CalcOutput &out) {
+        return guarded(HorasFrio::campos(), [&](CalcOutput &out) {
             // The boxes of the minima, as the launcher filled them.
             for (int m = 1; m <= 12; ++m)
                 out.cell(QStringLiteral("ETmi") + QString::number(m), place.TMi[m]);
@@ -201,7 +207,7 @@ public:
     }
     PlaceResult run(const TDatosLocalidad &place, const Options &options) const override
     {
-        return guarded([&](CalcOutput &out) {
+        return guarded(SumaTemperatura::campos(), [&](CalcOutput &out) {
             SumaTemperatura::Entrada e{place.EGrados, place.EMinutos, place.EHemisferio, place.T.list(), options.tb};
             SumaTemperatura::Valores valores;
             SumaTemperatura::calcular(e, valores, out);

@@ -1,6 +1,7 @@
 #include "climatogram/UnitClimatograma.h"
 
 #include "climatogram/UnitReporteClimatograma.h"
+#include "climatogram/calc/Climatograma.h"
 #include "location/PlaceBoxes.h"
 #include "output/Chart.h"
 #include "output/ChartYear.h"
@@ -99,5 +100,7 @@ void TFClimatograma::llenarInforme()
     reporte.copyTexts(*this, QStringLiteral("ET"), 12, QStringLiteral("EDP"));
     dibujar(reporte.QRChart1(), text(QStringLiteral("EEstacion")), m_valores);
 }
+
+const Campos &TFClimatograma::campos() const { return Climatograma::campos(); }
 
 } // namespace verdeval

@@ -32,6 +32,7 @@ public:
     const Climatograma::Valores &valores() const { return m_valores; }
 
 protected:
+    const Campos &campos() const override;
     void build() override;
     // The refresh: temperatures, then precipitations, are read and held, and the chart redrawn.
     // A box that is not a number stops it with the chart as it was.

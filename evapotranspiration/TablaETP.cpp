@@ -24,10 +24,11 @@ QList<QLabel *> agregarFilas(kit::MonthTable &tabla, const QString &antes)
 void escribir(Screen &pantalla, const TResultadosETP &resultados)
 {
     for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
+        // A method the latest calculation did not reach shows nothing.
         const TResultadosETP::Metodo &r = resultados.metodos[k];
         for (int m = 1; m <= 12; ++m)
-            pantalla.setText(QLatin1String(celdas[k].prefijo), m, floatToStr(r.meses[m - 1]));
-        pantalla.setText(QLatin1String(celdas[k].total), floatToStr(r.total));
+            pantalla.setText(QLatin1String(celdas[k].prefijo), m, r.alcanzado ? floatToStr(r.meses[m - 1]) : QString());
+        pantalla.setText(QLatin1String(celdas[k].total), r.alcanzado ? floatToStr(r.total) : QString());
     }
 }
 

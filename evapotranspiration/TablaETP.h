@@ -25,7 +25,8 @@ inline const QString titulo = QStringLiteral("Resultados de Evapotranspiración 
 // preceded by `antes`; returns the caption labels.
 QList<QLabel *> agregarFilas(kit::MonthTable &tabla, const QString &antes = QString());
 
-// The 52 cells from the held results, in the general number format.
+// The 52 cells from the held results, in the general number format; empty for the methods
+// the latest calculation did not reach.
 void escribir(Screen &pantalla, const TResultadosETP &resultados);
 // Empties the 48 month cells, and with `totales` the four total cells too.
 void vaciar(Screen &pantalla, bool totales);

@@ -79,10 +79,9 @@ void TGraficoETP::OnActivate()
     m_chart->titleClear();
     m_chart->titleAdd(entrada.text(QStringLiteral("EEstacion")));
     const QList<ChartSeries *> series = m_chart->allSeries();
+    // A line for each method the latest calculation reached; the legend keeps every entry.
     for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
-        // Thornthwaite always has its line (zero before any calculation); the others only
-        // once a calculation has reached them.
-        if (k == Evapotranspiracion::Thornthwaite || r.metodos[k].alcanzado)
+        if (r.metodos[k].alcanzado)
             TablaETP::llenarSerie(*series.at(k), r.metodos[k].meses);
         else
             series.at(k)->Clear();
@@ -103,10 +102,15 @@ void TGraficoETP::Button1Click()
     chart.titleClear();
     chart.titleAdd(entrada.text(QStringLiteral("EEstacion")));
     chart.setBottomAxisMonthSlots();
-    // All four lines, whatever the methods reached.
+    // The lines of the methods the latest calculation reached, as on the screen.
     const QList<ChartSeries *> series = chart.allSeries();
-    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
-        TablaETP::llenarSerie(*series.at(k), entrada.resultados().metodos[k].meses);
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
+        const TResultadosETP::Metodo &r = entrada.resultados().metodos[k];
+        if (r.alcanzado)
+            TablaETP::llenarSerie(*series.at(k), r.meses);
+        else
+            series.at(k)->Clear();
+    }
     reporte.Preview(this);
 }
 

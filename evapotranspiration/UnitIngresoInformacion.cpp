@@ -2,6 +2,7 @@
 
 #include "evapotranspiration/TablaETP.h"
 #include "evapotranspiration/UnitGraficoETP.h"
+#include "evapotranspiration/calc/Evapotranspiracion.h"
 #include "location/PlaceBoxes.h"
 #include "platform/Widgets.h"
 
@@ -154,5 +155,7 @@ bool TFIngresoInformacion::eventFilter(QObject *watched, QEvent *event)
         return true;
     return ModuleScreen::eventFilter(watched, event);
 }
+
+const Campos &TFIngresoInformacion::campos() const { return Evapotranspiracion::campos(); }
 
 } // namespace verdeval

@@ -28,6 +28,7 @@ public:
     const TResultadosETP &resultados() const { return m_estado.resultados; }
 
 protected:
+    const Campos &campos() const override;
     // Every time the screen becomes active (also when a message it showed closes) the 52 result
     // cells are emptied; the boxes and the held results stay.
     void OnActivate() override;

@@ -3,6 +3,7 @@
 #include "platform/Widgets.h"
 #include "platform/core/Latitude.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
 #include <QEvent>
@@ -180,6 +181,13 @@ void TFIngresoDatosGenericos::Button1Click()
 
     host().showIndex();
     closeScreen();
+}
+
+const Campos &TFIngresoDatosGenericos::campos() const
+{
+    static const Campos campos{{QStringLiteral("EPP"), QStringLiteral("Precipitación"), monthsJanDec},
+                               {QStringLiteral("ET"), QStringLiteral("Temperatura"), monthsJanDec}};
+    return campos;
 }
 
 } // namespace verdeval

@@ -32,6 +32,7 @@ public:
     void setOnConfirmed(std::function<void(const TDatosLocalidad &)> receiver) { m_onConfirmed = std::move(receiver); }
 
 protected:
+    const Campos &campos() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -27,21 +27,21 @@ void Dialogs::reactivate(Screen *from)
         from->reactivate();
 }
 
-void Dialogs::standardError(Screen *from, const QString &message)
+void Dialogs::standardError(Screen *from, const QString &message, const QString &detail)
 {
     m_backend->messageBox(from, DialogBackend::Icon::Error, msg::appTitle, msg::standardErrorText(message),
-                          {QStringLiteral("OK")});
+                          {QStringLiteral("OK")}, detail);
 }
 
 void Dialogs::atencion(Screen *from, const QString &text)
 {
-    m_backend->messageBox(from, DialogBackend::Icon::Information, msg::atencion, text, {QStringLiteral("OK")});
+    m_backend->messageBox(from, DialogBackend::Icon::Information, msg::atencion, text, {QStringLiteral("OK")}, QString());
 }
 
 void Dialogs::hemisphereError(Screen *from, const QString &text)
 {
     m_backend->messageBox(from, DialogBackend::Icon::Error, msg::appTitle, text,
-                          {QStringLiteral("Yes"), QStringLiteral("No")});
+                          {QStringLiteral("Yes"), QStringLiteral("No")}, QString());
     reactivate(from);
 }
 
@@ -72,11 +72,12 @@ QString Dialogs::saveFileName(Screen *from, const QString &caption, const QStrin
 }
 
 QString WidgetDialogBackend::messageBox(QWidget *parent, Icon icon, const QString &caption, const QString &text,
-                                        const QStringList &buttons)
+                                        const QStringList &buttons, const QString &informative)
 {
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setText(text);
+    box.setInformativeText(informative);
     box.setIcon(icon == Icon::Error ? QMessageBox::Critical
                                     : icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information);
     for (const QString &b : buttons) {

@@ -29,8 +29,9 @@ public:
     enum class Icon { Error, Warning, Information };
     virtual ~DialogBackend() = default;
     // A modal message box; returns the text of the button pressed.
+    // `informative`, where not empty, is a second line under the text that explains it.
     virtual QString messageBox(QWidget *parent, Icon icon, const QString &caption, const QString &text,
-                               const QStringList &buttons) = 0;
+                               const QStringList &buttons, const QString &informative) = 0;
     // Returns when the preview window closes.
     virtual void preview(QWidget *parent, Printable &report) = 0;
     // Shows a screen modally; returns when it is hidden.
@@ -56,8 +57,9 @@ public:
     DialogBackend &backend() { return *m_backend; }
 
     // The standard error box: caption "Verdeval", error icon, OK, the message with a full stop
-    // appended unless it already ends in one.
-    void standardError(Screen *from, const QString &message);
+    // appended unless it already ends in one, and under it the detail (which box, what is
+    // wrong, what to do), where there is one.
+    void standardError(Screen *from, const QString &message, const QString &detail = QString());
     // A message box with the caption "ATENCIÓN" and an OK button.
     void atencion(Screen *from, const QString &text);
     // The hemisphere error dialog, buttons Yes and No; the answer is ignored by every caller.
@@ -84,7 +86,7 @@ class WidgetDialogBackend : public DialogBackend
 {
 public:
     QString messageBox(QWidget *parent, Icon icon, const QString &caption, const QString &text,
-                       const QStringList &buttons) override;
+                       const QStringList &buttons, const QString &informative) override;
     void preview(QWidget *parent, Printable &report) override;
     void showModal(QWidget *parent, Screen &screen) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,

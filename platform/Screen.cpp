@@ -98,6 +98,12 @@ void Screen::closeScreen()
     close();
 }
 
+const Campos &Screen::campos() const
+{
+    static const Campos ninguno;
+    return ninguno;
+}
+
 void Screen::reactivate()
 {
     if (!isVisible() || m_inActivate || !m_built)
@@ -135,7 +141,7 @@ void Screen::guard(const std::function<void()> &action)
     try {
         action();
     } catch (const CalcError &e) {
-        m_host.dialogs().standardError(this, e.message());
+        m_host.dialogs().standardError(this, e.message(), detalleDeError(e, campos()));
         focusField(e.field());
     } catch (const std::exception &e) {
         // Last resort: an unforeseen failure still ends the action with a message, never a

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ScreenHost.h"
 #include "platform/core/BoxTexts.h"
+#include "platform/core/Campos.h"
 
 #include <QHash>
 #include <QPointer>
@@ -105,6 +106,8 @@ protected:
     void tabBoxesThenButtons();
     virtual void OnActivate() {}
     virtual void OnClose() {}
+    // The screen's boxes as the user reads them: an error that names a box says which one.
+    virtual const Campos &campos() const;
     // Whether present() maximises the window.
     virtual bool maximised() const { return true; }
 

@@ -5,6 +5,7 @@
 #include "platform/core/NumberText.h"
 #include "radiation/MarchaAnual.h"
 #include "radiation/UnitReporteHelofania.h"
+#include "radiation/calc/Calculos.h"
 #include "radiation/calc/GeometriaSolar.h"
 
 #include <QHBoxLayout>
@@ -114,5 +115,7 @@ void TFHeFo::OnClose()
         s->Clear();
     m_chart->titleClear();
 }
+
+const Campos &TFHeFo::campos() const { return camposHeliofania(); }
 
 } // namespace verdeval

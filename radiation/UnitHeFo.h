@@ -31,6 +31,7 @@ public:
     Chart &Chart1() { ensureBuilt(); return *m_chart; }
 
 protected:
+    const Campos &campos() const override;
     // Empties the threshold, the value rows, the three chart series and the chart title; the
     // other boxes and the held values stay.
     void OnClose() override;

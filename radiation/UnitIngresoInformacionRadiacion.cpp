@@ -5,6 +5,7 @@
 #include "platform/core/NumberText.h"
 #include "radiation/MarchaAnual.h"
 #include "radiation/UnitReporteRadiacion.h"
+#include "radiation/calc/Calculos.h"
 #include "radiation/calc/GeometriaSolar.h"
 
 #include <QHBoxLayout>
@@ -79,7 +80,11 @@ void TFIngresoInformacionRadiacion::BCalcularClick()
 
 void TFIngresoInformacionRadiacion::llenarSeries(ChartSeries &global, ChartSeries &astronomica) const
 {
-    MarchaAnual::llenarMeses(global, m_estado.meses.Rg);
+    // No global line until a calculation has had the heliophany of every month.
+    if (m_estado.global)
+        MarchaAnual::llenarMeses(global, m_estado.meses.Rg);
+    else
+        global.Clear();
     MarchaAnual::llenarFechas(astronomica, m_estado.RaFechas);
 }
 
@@ -102,5 +107,7 @@ void TFIngresoInformacionRadiacion::OnClose()
         s->Clear();
     m_chart->titleClear();
 }
+
+const Campos &TFIngresoInformacionRadiacion::campos() const { return camposRadiacion(); }
 
 } // namespace verdeval

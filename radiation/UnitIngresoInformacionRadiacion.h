@@ -34,6 +34,7 @@ public:
     Chart &Chart1() { ensureBuilt(); return *m_chart; }
 
 protected:
+    const Campos &campos() const override;
     // Empties the value cells, both chart series and the chart title; the inputs and the
     // held values stay.
     void OnClose() override;

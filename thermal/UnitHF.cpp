@@ -3,6 +3,7 @@
 #include "location/PlaceBoxes.h"
 #include "platform/Widgets.h"
 #include "thermal/UnitReporteHFrio.h"
+#include "thermal/calc/HorasFrio.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,5 +78,7 @@ void TFHF::llenarInforme()
     for (const char *name : {"EHFT", "EHFC", "EHFE"})
         reporte.setText(QString::fromLatin1(name), text(QString::fromLatin1(name)));
 }
+
+const Campos &TFHF::campos() const { return HorasFrio::campos(); }
 
 } // namespace verdeval

@@ -28,6 +28,7 @@ public:
     const HorasFrio::Valores &valores() const { return m_valores; }
 
 protected:
+    const Campos &campos() const override;
     void build() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "output/ChartYear.h"
 #include "platform/Widgets.h"
 #include "thermal/UnitReporteSumaT.h"
+#include "thermal/calc/SumaTemperatura.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -137,5 +138,7 @@ void TFST::llenarInforme()
         reporte.copyTexts(*this, f.prefijo, 12);
     dibujar(reporte.QRChart1(), 5, text(QStringLiteral("EEstacion")), m_valores);
 }
+
+const Campos &TFST::campos() const { return SumaTemperatura::campos(); }
 
 } // namespace verdeval

@@ -32,6 +32,7 @@ public:
     const SumaTemperatura::Valores &valores() const { return m_valores; }
 
 protected:
+    const Campos &campos() const override;
     void build() override;
     // Every activation empties the result cells; the chart and the held values stay.
     void OnActivate() override;

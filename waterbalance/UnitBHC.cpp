@@ -1,10 +1,12 @@
 #include "waterbalance/UnitBHC.h"
 
 #include "location/PlaceBoxes.h"
+#include "output/Chart.h"
 #include "platform/Widgets.h"
 #include "waterbalance/GraficosBalance.h"
 #include "waterbalance/UnitFBHCGraf.h"
 #include "waterbalance/UnitReporteBHC.h"
+#include "waterbalance/calc/BalanceHidrico.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -141,17 +143,20 @@ void TFBHC::BCalcularClick()
         entrada.PP << text(QStringLiteral("EPP"), m);
     }
     entrada.CC = text(QStringLiteral("ECC"));
+    m_completo = false;
     BalanceHidrico::calcular(entrada, m_valores, output());
+    m_completo = true;
 }
 
 void TFBHC::BGraficosClick()
 {
     TFBHCGraf &graficos = peer<TFBHCGraf>();
-    const QString estacion = text(QStringLiteral("EEstacion"));
-    GraficosBalance::llenarBalance(graficos.Chart1(), m_valores, estacion);
-    GraficosBalance::llenarSuelo(graficos.Chart2(), m_valores, QStringLiteral("Variación del agua del suelo"), estacion);
+    llenarGraficos(graficos.Chart1(), graficos.Chart2(), QStringLiteral("Variación del agua del suelo"));
     graficos.present();
+    // Looking at the charts is not leaving the module: the way back finds the results.
+    m_aGraficos = true;
     closeScreen();
+    m_aGraficos = false;
 }
 
 void TFBHC::BImprimirClick()
@@ -159,15 +164,32 @@ void TFBHC::BImprimirClick()
     TForm5 &reporte = peer<TForm5>();
     for (const BalanceHidrico::Fila &f : BalanceHidrico::filas)
         reporte.copyTexts(*this, f.prefijo, 12);
-    const QString estacion = text(QStringLiteral("EEstacion"));
-    GraficosBalance::llenarBalance(reporte.QRChart1(), m_valores, estacion);
     // The report's second chart has always been titled with a trailing blank.
-    GraficosBalance::llenarSuelo(reporte.QRChart2(), m_valores, QStringLiteral("Variación del agua del suelo "), estacion);
+    llenarGraficos(reporte.QRChart1(), reporte.QRChart2(), QStringLiteral("Variación del agua del suelo "));
     reporte.Preview(this);
+}
+
+void TFBHC::llenarGraficos(Chart &balance, Chart &suelo, const QString &tituloSuelo) const
+{
+    const QString estacion = text(QStringLiteral("EEstacion"));
+    GraficosBalance::llenarBalance(balance, m_valores, estacion);
+    GraficosBalance::llenarSuelo(suelo, m_valores, tituloSuelo, estacion);
+    // Without a calculation that ended normally there is no balance to draw.
+    if (!m_completo)
+        for (Chart *chart : {&balance, &suelo})
+            for (ChartSeries *s : chart->allSeries())
+                s->Clear();
 }
 
 void TFBHC::OnClose()
 {
+    if (!m_aGraficos)
+        vaciarResultados();
+}
+
+void TFBHC::vaciarResultados()
+{
+    m_completo = false;
     setText(QStringLiteral("EEstacion"), QString());
     for (const BalanceHidrico::Fila &f : BalanceHidrico::filas)
         for (int m = 1; m <= 12; ++m)
@@ -175,5 +197,7 @@ void TFBHC::OnClose()
     for (const QString &anual : BalanceHidrico::anuales)
         setText(anual, QString());
 }
+
+const Campos &TFBHC::campos() const { return BalanceHidrico::campos(); }
 
 } // namespace verdeval

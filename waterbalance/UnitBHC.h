@@ -8,6 +8,8 @@ class QLabel;
 
 namespace verdeval {
 
+class Chart;
+
 // Lays a Greek capital delta over the leading blanks of a row caption ("   Almacenaje"), as
 // the change-of-storage row shows it on the screen and on the report.
 void overlayDelta(QLabel *caption);
@@ -26,8 +28,10 @@ public:
     // "&Calcular": the balance of the boxes' texts, row by row.
     void BCalcularClick();
     // "Ver Gráficos": fills both charts from the kept values, shows the chart screen, then
-    // closes this one.
+    // hides this one; its results and station name stay for the way back.
     void BGraficosClick();
+    // Empties the station name and every result cell (leaving the module).
+    void vaciarResultados();
     // "Imprimir Informe": the report TForm5 receives the monthly cells and both charts, and
     // its preview opens; this screen stays.
     void BImprimirClick();
@@ -36,13 +40,21 @@ public:
     const BalanceHidrico::Valores &valores() const { return m_valores; }
 
 protected:
+    const Campos &campos() const override;
     void build() override;
     // Empties the station name and every result cell; the inputs, the capacity and the kept
-    // values stay.
+    // values stay. Not on the way to the charts.
     void OnClose() override;
 
 private:
+    // Both charts (on the chart screen or the report) from the kept values.
+    void llenarGraficos(Chart &balance, Chart &suelo, const QString &tituloSuelo) const;
+
     BalanceHidrico::Valores m_valores;
+    // Whether the latest calculation ended normally: only then do charts and report have a
+    // balance to draw.
+    bool m_completo = false;
+    bool m_aGraficos = false;
 };
 
 } // namespace verdeval

@@ -64,7 +64,15 @@ void TFBHCGraf::build()
 void TFBHCGraf::BVolverClick()
 {
     peer<TFBHC>().present();
+    m_volviendo = true;
     closeScreen();
+    m_volviendo = false;
+}
+
+void TFBHCGraf::OnClose()
+{
+    if (!m_volviendo)
+        peer<TFBHC>().vaciarResultados();
 }
 
 void TFBHCGraf::BSalirClick() { host().endProgram(); }

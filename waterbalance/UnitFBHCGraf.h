@@ -18,15 +18,19 @@ public:
     Chart &Chart1() { ensureBuilt(); return *m_balance; }
     Chart &Chart2() { ensureBuilt(); return *m_suelo; }
 
-    // "&Volver": shows the water balance screen, then closes this one.
+    // "&Volver": shows the water balance screen, with its results, then closes this one.
     void BVolverClick();
     // "&Salir": closes the splash screen, which ends the program.
     void BSalirClick();
 
 protected:
     void build() override;
+    // Closed any other way than "&Volver", the module is left: the balance screen's results
+    // go, as when it is left for the index.
+    void OnClose() override;
 
 private:
+    bool m_volviendo = false;
     Chart *m_balance = nullptr;
     Chart *m_suelo = nullptr;
 };

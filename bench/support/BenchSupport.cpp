@@ -20,7 +20,8 @@
 
 namespace verdeval::bench {
 
-QString SilentDialogs::messageBox(QWidget *, Icon, const QString &, const QString &, const QStringList &buttons)
+QString SilentDialogs::messageBox(QWidget *, Icon, const QString &, const QString &, const QStringList &buttons,
+                                  const QString &)
 {
     return buttons.value(0);
 }

@@ -24,7 +24,7 @@ class SilentDialogs : public DialogBackend
 {
 public:
     explicit SilentDialogs(QString pdf = QString()) : m_pdf(std::move(pdf)) {}
-    QString messageBox(QWidget *, Icon, const QString &, const QString &, const QStringList &buttons) override;
+    QString messageBox(QWidget *, Icon, const QString &, const QString &, const QStringList &buttons, const QString &) override;
     void preview(QWidget *, Printable &report) override;
     void showModal(QWidget *, Screen &screen) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return QString(); }

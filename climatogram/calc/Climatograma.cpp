@@ -1,8 +1,18 @@
 #include "climatogram/calc/Climatograma.h"
 
+#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
 namespace verdeval::Climatograma {
+
+const Campos &campos()
+{
+    static const Campos campos{
+        {QStringLiteral("EPP"), QStringLiteral("Precipitación"), monthsJanDec},
+        {QStringLiteral("ET"), QStringLiteral("Temperatura"), monthsJanDec},
+    };
+    return campos;
+}
 
 void leer(const Entrada &entrada, Valores &v)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Campos.h"
+
 #include <QStringList>
 #include <array>
 
@@ -11,6 +13,9 @@ namespace Climatograma {
 
 // Twelve monthly values, January first (index 0).
 using Meses = std::array<double, 12>;
+
+// The screen's boxes as the user reads them, for messages that name a box.
+const Campos &campos();
 
 // The texts of the screen's boxes.
 struct Entrada {

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Latitude.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 #include "radiation/calc/GeometriaSolar.h"
 
@@ -37,7 +38,7 @@ Meses leer(const QStringList &fila, const char *prefijo)
             out[k] = strToFloat(fila.value(k));
         } catch (const CalcError &e) {
             // The box's name is spelt out only when it is needed.
-            throw CalcError(e.message(), QLatin1String(prefijo) + QString::number(k + 1));
+            throw e.withField(QLatin1String(prefijo) + QString::number(k + 1));
         }
     }
     return out;
@@ -67,12 +68,12 @@ QString texto(double v)
     return floatToStr(v);
 }
 
-// Thornthwaite's value for a month of 30 days of 12 hours.
+// Thornthwaite's value for a month of 30 days of 12 hours; none in a month at or below 0 °C.
 Meses sinAjustar(const Meses &T, const IndiceCalorico &ic)
 {
     Meses e{};
     for (int m = 0; m < 12; ++m)
-        e[m] = checked(16 * power(divide(10 * T[m], ic.I), ic.a));
+        e[m] = T[m] > 0 ? checked(16 * power(divide(10 * T[m], ic.I), ic.a)) : 0.0;
     return e;
 }
 
@@ -87,11 +88,29 @@ Meses ajustar(const Meses &e, const Sol &sol)
 
 } // namespace
 
+const Campos &campos()
+{
+    static const Campos campos = camposLatitud() + Campos{
+        {QStringLiteral("ETMMe"), QStringLiteral("Temperatura media mensual (°C)"), monthsJanDec},
+        {QStringLiteral("ETMMa"), QStringLiteral("Temp. máx. media (°C)"), monthsJanDec},
+        {QStringLiteral("ETMMi"), QStringLiteral("Temp. mín. media (°C)"), monthsJanDec},
+        {QStringLiteral("EHE"), QStringLiteral("Heliofanía efectiva (hs/día)"), monthsJanDec},
+        {QStringLiteral("EHR"), QStringLiteral("Humedad relativa (%)"), monthsJanDec},
+        {QStringLiteral("EPA"), QStringLiteral("Presión atmosférica (hPa)"), monthsJanDec},
+        {QStringLiteral("EVV"), QStringLiteral("Velocidad del viento (Km/h)"), monthsJanDec},
+        {QStringLiteral("EAE"), QStringLiteral("Altura de la estación (metros sobre el nivel del mar)"), {}},
+        {QStringLiteral("EAA"), QStringLiteral("Altura del anemómetro (metros)"), {}},
+        {QStringLiteral("EA"), QStringLiteral("Albedo (%)"), {}},
+    };
+    return campos;
+}
+
 IndiceCalorico indiceCalorico(const Meses &T)
 {
     IndiceCalorico ic;
+    // A month at or below 0 °C adds nothing to the heat index.
     for (int m = 0; m < 12; ++m) {
-        ic.i[m] = power(T[m] / 5, 1.514);
+        ic.i[m] = T[m] > 0 ? power(T[m] / 5, 1.514) : 0.0;
         ic.I = checked(ic.I + ic.i[m]);
     }
     const double I = ic.I;
@@ -108,6 +127,12 @@ Meses turc(const Meses &T, const Meses &n, const Meses &HR, const Sol &sol)
         const double Rg = checked(23.884 * sol[m].RMJ * (0.18 + 0.62 * divide(n[m], sol[m].N)));
         // Aridity factor: 1 from 50 % humidity up.
         const double c = checked(1 + (50 - std::min(HR[m], 50.0)) / 70);
+        // The formula holds above 0 °C; below it, T / (T + 15) would make the month's
+        // evapotranspiration negative. Like Thornthwaite's, a month at or below 0 °C gives 0.
+        if (T[m] <= 0) {
+            out[m] = 0;
+            continue;
+        }
         out[m] = checked(divide(T[m], T[m] + 15) * factorTurc[m] * (Rg + 50) * c);
     }
     return out;
@@ -116,8 +141,15 @@ Meses turc(const Meses &T, const Meses &n, const Meses &HR, const Sol &sol)
 Meses hargreaves(const Meses &T, const Meses &Tx, const Meses &Tn, const Sol &sol)
 {
     Meses out{};
-    for (int m = 0; m < 12; ++m)
+    for (int m = 0; m < 12; ++m) {
+        if (Tx[m] < Tn[m]) {
+            const QString maxima = QStringLiteral("ETMMa") + QString::number(m + 1);
+            throw CalcError(msg::invalidOperation, maxima)
+                .withDetail(QStringLiteral("%1: la máxima media (%2) es menor que la mínima media (%3).")
+                                .arg(campos().rotulo(maxima), floatToStr(Tx[m]), floatToStr(Tn[m])));
+        }
         out[m] = checked(power(checked(Tx[m] - Tn[m]), 0.5) * (0.0023 * sol[m].Rmm) * (17.8 + T[m]) * diasMes[m]);
+    }
     return out;
 }
 
@@ -149,7 +181,7 @@ int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
     } else {
         out.hemisphere(msg::hemisphereEtp);
     }
-    const Sol sol = SolSpencer::meses(aRadianes(latitud));
+    const Sol sol = atLatitude(latitud, [&] { return SolSpencer::meses(aRadianes(latitud)); });
     valores[Thornthwaite] = ajustar(e, sol);
 
     // Turc and Hargreaves need the maxima and minima, the heliophany and the humidity of this
@@ -182,14 +214,25 @@ int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
                 d.z = strToFloat(entrada.altitud, QStringLiteral("EAE"));
                 d.h = strToFloat(entrada.anemometro, QStringLiteral("EAA"));
                 d.albedo = strToFloat(entrada.albedo, QStringLiteral("EA"));
-                valores[Penman] = PenmanFAO::calcular(d).ETPM;
+                try {
+                    valores[Penman] = PenmanFAO::calcular(d).ETPM;
+                } catch (const CalcError &e) {
+                    // The wind at 2 m comes from a logarithm of the anemometer height that
+                    // has no value at 0.08 m and below.
+                    if (d.h > 0.08)
+                        throw;
+                    throw e.withField(QStringLiteral("EAA")).withDetail(
+                        campos().rotulo(QStringLiteral("EAA")) + QStringLiteral(": debe ser mayor que 0.08 m."));
+                }
                 alcanzados = 4;
             }
         }
     }
 
-    // The calculation has ended normally: the methods reached keep their rounded values.
-    TResultadosETP resultados = estado.resultados;
+    // The calculation has ended normally: the methods reached hold their rounded values, and
+    // the others hold nothing, so that no figure of an earlier place or earlier inputs stands
+    // beside these.
+    TResultadosETP resultados;
     for (int k = 0; k < alcanzados; ++k)
         resultados.metodos[k] = redondeado(valores[k]);
     estado.resultados = resultados;
@@ -200,6 +243,9 @@ int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
     for (int k = 0; k < alcanzados; ++k)
         for (int m = 0; m < 12; ++m)
             out.cell(nombres[k][m + 1], texto(resultados.metodos[k].meses[m]));
+    for (int k = alcanzados; k < cantidadMetodos; ++k)
+        for (const QString &nombre : nombres[k])
+            out.cell(nombre, QString());
     return alcanzados;
 }
 

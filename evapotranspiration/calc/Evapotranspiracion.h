@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evapotranspiration/calc/SolSpencer.h"
+#include "platform/core/Campos.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,14 +41,14 @@ inline constexpr Meses factorTurc{0.40, 0.37, 0.40, 0.40, 0.40, 0.40, 0.40, 0.40
 } // namespace Evapotranspiracion
 
 // The held results, one per method (in the order of Evapotranspiracion::Metodo): twelve monthly
-// values and the annual total, all zero until a calculation reaches the method. Only a
-// calculation that ends normally changes them, and then only for the methods it reached, with
-// whole numbers.
+// values and the annual total. Only a calculation that ends normally changes them: the methods
+// it reached get whole numbers, the others are marked as not reached (and hold zeros), so that
+// what is shown always comes from one calculation.
 struct TResultadosETP {
     struct Metodo {
         Evapotranspiracion::Meses meses{};
         double total = 0;
-        // Whether some calculation has reached the method: zero values and values never
+        // Whether the latest calculation reached the method: zero values and values never
         // computed are different things.
         bool alcanzado = false;
     };
@@ -85,7 +86,11 @@ struct Estado {
     TResultadosETP resultados;
 };
 
-// Thornthwaite's heat index of each month, the annual index I and the exponent a.
+// The entry screen's boxes as the user reads them, for messages that name a box.
+const Campos &campos();
+
+// Thornthwaite's heat index of each month, the annual index I and the exponent a. A month at
+// or below 0 °C adds nothing.
 struct IndiceCalorico {
     Meses i{};
     double I = 0;
@@ -108,7 +113,8 @@ TResultadosETP::Metodo redondeado(const Meses &valores);
 
 // "&Calcular": converts the texts in the order the screen reads them, runs the cascade and,
 // when it ends normally, stores the rounded results of the methods reached in `estado` and
-// writes their cells through `out` (the totals, then the months) in the general number format.
+// writes their cells through `out` (the totals, then the months) in the general number format;
+// the cells of the methods not reached are then emptied.
 // A hemisphere letter other than S, s, N or n is reported through `out` and the held latitude
 // is used. A bad text or an impossible operation raises CalcError before any cell is written,
 // and `estado.resultados` stays exactly as it was. Returns the number of methods reached (1 to

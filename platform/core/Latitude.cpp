@@ -4,6 +4,8 @@
 #include "platform/core/CalcOutput.h"
 #include "platform/core/NumberText.h"
 
+#include <cmath>
+
 namespace verdeval {
 
 bool isSouth(const QString &h) { return h == QLatin1String("S") || h == QLatin1String("s"); }
@@ -27,6 +29,18 @@ double signedLatitude(const BoxTexts &boxes, double &held, CalcOutput &out, cons
     }
     held = signedLatitude(boxes.text(QStringLiteral("EGrados")), boxes.text(QStringLiteral("EMinutos")), h);
     return held;
+}
+
+QString latitudeText(double degrees)
+{
+    const double a = std::fabs(degrees);
+    int g = int(a);
+    int m = int(std::lround((a - g) * 60));
+    if (m == 60) {
+        ++g;
+        m = 0;
+    }
+    return QStringLiteral("%1° %2' %3").arg(g).arg(m).arg(degrees < 0 ? QLatin1Char('S') : QLatin1Char('N'));
 }
 
 } // namespace verdeval

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Errors.h"
 #include "platform/core/Messages.h"
 
 #include <QString>
@@ -24,5 +25,25 @@ class CalcOutput;
 // than S, s, N or n the message is shown and `held` (the latitude of the last accepted
 // calculation, zero at first) is returned unchanged; otherwise `held` becomes the new latitude.
 double signedLatitude(const BoxTexts &boxes, double &held, CalcOutput &out, const QString &message = msg::hemisphere);
+
+// A signed latitude as the boxes show it: "34° 35' S".
+QString latitudeText(double degrees);
+
+// Runs a step of solar geometry at a signed latitude in degrees. Where the sun does not rise or
+// set on some date there, the step fails with "Invalid floating point operation"; the error
+// then says why, in the user's terms.
+template <class Step>
+auto atLatitude(double degrees, Step &&step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const CalcError &e) {
+        if (e.message() != msg::invalidOperation || !e.detail().isEmpty())
+            throw;
+        throw e.withDetail(QStringLiteral("La latitud %1 está más allá del círculo polar: el sol no sale o no se "
+                                          "pone en algunas fechas.")
+                               .arg(latitudeText(degrees)));
+    }
+}
 
 } // namespace verdeval

@@ -156,7 +156,7 @@ double strToFloat(const QString &text, const QString &field)
 {
     double value = 0;
     if (!parse(text, &value))
-        throw CalcError(msg::notAValidFloat(text), field);
+        throw CalcError::conversion(msg::notAValidFloat(text), text, field);
     return value;
 }
 

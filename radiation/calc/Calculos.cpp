@@ -2,6 +2,7 @@
 
 #include "platform/core/CalcOutput.h"
 #include "platform/core/Latitude.h"
+#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 #include "radiation/calc/GeometriaSolar.h"
 
@@ -38,6 +39,19 @@ void fila(CalcOutput &out, const QString &prefix, const std::array<double, N> &v
 
 } // namespace
 
+const Campos &camposRadiacion()
+{
+    static const Campos campos =
+        camposLatitud() + Campos{{QStringLiteral("EHE"), QStringLiteral("Heliofanía Efectiva"), monthsJulJun}};
+    return campos;
+}
+
+const Campos &camposHeliofania()
+{
+    static const Campos campos = camposLatitud() + Campos{{QStringLiteral("EHE"), QStringLiteral("Umbral"), {}}};
+    return campos;
+}
+
 BoxTexts cajasRadiacion(const TDatosLocalidad &place)
 {
     BoxTexts b = cajasEstacion(place);
@@ -53,7 +67,7 @@ void calcularRadiacion(const BoxTexts &cajas, EstadoRadiacion &estado, CalcOutpu
 
     // All sixteen dates are computed before any cell changes: a polar day or night on one of
     // them stops the calculation with the screen as it was.
-    estado.RaFechas = Radiacion::astronomicaFechas(latitud);
+    estado.RaFechas = atLatitude(latitud, [&] { return Radiacion::astronomicaFechas(latitud); });
     fila(out, QStringLiteral("ERA"), estado.RaFechas, 0);
 
     if (cajas.anyEmpty(QStringLiteral("EHE"), CalendarioMensual::cantidad)) {
@@ -66,6 +80,7 @@ void calcularRadiacion(const BoxTexts &cajas, EstadoRadiacion &estado, CalcOutpu
     const Radiacion::Mensual meses = Radiacion::mensual(latitud, n);
     estado.heliofania = n;
     estado.meses = meses;
+    estado.global = true;
     fila(out, QStringLiteral("ERG"), estado.meses.Rg, 0);
 }
 
@@ -86,9 +101,9 @@ bool calcularHeliofania(const BoxTexts &cajas, EstadoHeliofania &estado, CalcOut
 
     // Each row is computed in full before it is written: a date without a value stops the
     // calculation with that row as it was.
-    estado.N = Heliofania::astronomica(latitud);
+    estado.N = atLatitude(latitud, [&] { return Heliofania::astronomica(latitud); });
     fila(out, QStringLiteral("ERG"), estado.N, 1);
-    estado.P = Heliofania::fotoperiodos(latitud);
+    estado.P = atLatitude(latitud, [&] { return Heliofania::fotoperiodos(latitud); });
     fila(out, QStringLiteral("ERA"), estado.P, 1);
     estado.U.fill(cajas.number(QStringLiteral("EHE")));
     return true;

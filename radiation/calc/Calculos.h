@@ -2,6 +2,7 @@
 
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/core/BoxTexts.h"
+#include "platform/core/Campos.h"
 #include "radiation/calc/Heliofania.h"
 #include "radiation/calc/Radiacion.h"
 
@@ -20,7 +21,15 @@ struct EstadoRadiacion {
     std::array<double, CalendarioAstronomico::cantidad> RaFechas{};
     std::array<double, CalendarioMensual::cantidad> heliofania{};
     Radiacion::Mensual meses;
+    // Whether some calculation has had the heliophany of every month: until then there is no
+    // global radiation to show.
+    bool global = false;
 };
+
+// The radiation and heliophany screens' boxes as the user reads them, for messages that name
+// a box.
+const Campos &camposRadiacion();
+const Campos &camposHeliofania();
 
 // The radiation screen's boxes as the index's launcher fills them from a place: the station,
 // the latitude and the effective heliophany July to June (EHE1 is July, EHE7 January).

@@ -28,6 +28,7 @@ private slots:
     void badOptions();
     void brokenPlaceAmongGoodOnes();
     void csvQuotingAndSeparator();
+    void detailBesideTheError();
     void progressOnlyForLargeFiles();
 
 private:
@@ -53,6 +54,8 @@ private:
                 return &s;
         return nullptr;
     }
+    // The "error" column of a line: the last but one, before "detalle".
+    static QString error(const QStringList &line) { return line.value(line.size() - 2); }
     static int run(const QStringList &args, QByteArray *out, QByteArray *err)
     {
         QBuffer o(out), e(err);
@@ -122,8 +125,10 @@ void TestBatch::rowsEqualTheScreen()
         // first): every row is empty and says why.
         QCOMPARE(app.dialogs->shown.size(), 1);
         SourcePlace place{province, station, index.DatosLocalidad(), QString()};
-        for (const QStringList &line : placeLines(*batch, place, Options()))
-            QCOMPARE(line.mid(4).join('|'), QString(line.size() - 5, '|') + app.dialogs->last().text);
+        for (const QStringList &line : placeLines(*batch, place, Options())) {
+            QCOMPARE(line.mid(4, line.size() - 6).join(QString()), QString());
+            QCOMPARE(error(line), app.dialogs->last().text);
+        }
         return;
     }
 
@@ -156,13 +161,13 @@ void TestBatch::rowsEqualTheScreen()
         QCOMPARE(fromBatch.join('|'), onScreen.join('|'));
         // An empty row says why.
         if (fromBatch.join(QString()).isEmpty())
-            QVERIFY2(!lines.at(r).constLast().isEmpty(), qPrintable(rows.at(r).caption));
+            QVERIFY2(!error(lines.at(r)).isEmpty(), qPrintable(rows.at(r).caption));
     }
     // What the screen said, the batch says too.
     for (const ShownDialog &d : app.dialogs->shown) {
         bool found = false;
         for (const QStringList &line : lines)
-            found = found || line.constLast().contains(d.text);
+            found = found || error(line).contains(d.text);
         QVERIFY2(found, qPrintable(d.text));
     }
 }
@@ -223,9 +228,10 @@ void TestBatch::brokenPlaceAmongGoodOnes()
     const QStringList lines = QString::fromUtf8(out).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 3 * 7);
     QCOMPARE(lines.at(1), QString("Buenos Aires,Uno,-34.55,Evapotranspiración Potencial,"
-                                  "129,99,87,53,34,20,18,28,40,66,92,122,788,"));
+                                  "129,99,87,53,34,20,18,28,40,66,92,122,788,,"));
+    // A month the database lacks: the load's own error, with no box to name.
     QCOMPARE(lines.at(8), QString("Buenos Aires,Dos,-34.55,Evapotranspiración Potencial,,,,,,,,,,,,,,"
-                                  "'' is not a valid floating point value."));
+                                  "'' is not a valid floating point value.,"));
     QVERIFY(lines.at(15).startsWith("Buenos Aires,Tres,-34.55,Evapotranspiración Potencial,129,"));
 
     writeFile(dir.filePath("bad.mdb"), "not a database at all");
@@ -239,16 +245,28 @@ void TestBatch::csvQuotingAndSeparator()
     QCOMPARE(run({"--source", "catalogue", "--module", "radiation", "--separator", ";"}, &out, &err), 0);
     const QStringList lines = QString::fromUtf8(out).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.at(0), QString("provincia;localidad;latitud;fila;Sol;Jul;Ago;Sep;Eq;Oct;Nov;Dic;Sol;Ene;Feb;Mar;Eq;"
-                                  "Abr;May;Jun;error"));
+                                  "Abr;May;Jun;error;detalle"));
     // The message carries commas: quoted with ",", bare with ";".
     QVERIFY(lines.at(1).endsWith(";Para calcular la Radiación Global, ingrese los datos de Heliofanía efectiva, "
-                                 "utilizando el punto como separador decimal."));
+                                 "utilizando el punto como separador decimal.;"));
     QCOMPARE(run({"--source", "catalogue", "--module", "radiation"}, &out, &err), 0);
     QVERIFY(QString::fromUtf8(out).split("\r\n").at(1).endsWith(",\"Para calcular la Radiación Global, ingrese los "
                                                                  "datos de Heliofanía efectiva, utilizando el punto "
-                                                                 "como separador decimal.\""));
+                                                                 "como separador decimal.\","));
     // Every catalogue record, two rows each.
     QCOMPARE(QString::fromUtf8(out).count("\r\n"), 1 + 140 * 2);
+}
+
+// The Spanish line under the screen's error box goes in "detalle", beside the error.
+void TestBatch::detailBesideTheError()
+{
+    QByteArray out, err;
+    QCOMPARE(run({"--source", "catalogue", "--module", "waterbalance", "--cc", "0"}, &out, &err), 0);
+    const QStringList lines = QString::fromUtf8(out).split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(lines.at(0).endsWith(",Anual,error,detalle"));
+    QVERIFY(lines.at(1).endsWith(",730,,"));
+    QCOMPARE(lines.at(3), QString("Buenos Aires,Azul,-36.75,Almacenaje,,,,,,,,,,,,,,Floating point division by zero.,"
+                                  "Capacidad de Campo: debe ser mayor que 0 mm."));
 }
 
 void TestBatch::progressOnlyForLargeFiles()

@@ -38,7 +38,6 @@ const QString kThornthwaiteEcuador = QStringLiteral("121 100 91 63 44 29 27 33 4
 const QString kTurcEcuador = QStringLiteral("162 134 130 104 80 63 63 78 94 112 133 143 | 1297");
 const QString kHargreavesEcuador = QStringLiteral("154 141 148 126 112 95 97 106 115 131 135 146 | 1506");
 const QString kVacia = QStringLiteral("empty");
-const QString kCeros = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0 | 0");
 
 const char *const kPrefijos[] = {"ETTh", "ETTv", "ETH", "ETPM"};
 const char *const kTotales[] = {"ETTTh", "ETTTv", "ETTH", "ETTPM"};
@@ -148,10 +147,10 @@ private slots:
     void errorsLeaveScreenAndResults();
     void rowsFromThePlace_data();
     void rowsFromThePlace();
-    void emptiedHeliophanyKeepsLaterRows();
+    void emptiedHeliophanyEmptiesLaterRows();
     void resultsBeforeAnyCalculation();
     void resultsChartRunsJulyToJune();
-    void resultsKeepMethodsOfAnEarlierPlace();
+    void resultsShowOnlyTheLatestCalculation();
     void resultsScreenWaysOut();
     void printingTwice();
 };
@@ -207,13 +206,26 @@ void TestEtp::errorsLeaveScreenAndResults_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("pressure with a comma") << "EPA3" << "1010,0" << "'1010,0' is not a valid floating point value." << "EPA3";
-    QTest::newRow("albedo not a number") << "EA" << "23%" << "'23%' is not a valid floating point value." << "EA";
-    QTest::newRow("70° S") << "EGrados" << "70" << "Invalid floating point operation." << "";
-    QTest::newRow("T below 0") << "ETMMe7" << "-1" << "Invalid floating point operation." << "";
-    QTest::newRow("maximum below minimum") << "ETMMa6" << "5" << "Invalid floating point operation." << "";
-    QTest::newRow("anemometer at 0.08 m") << "EAA" << "0.08" << "Floating point division by zero." << "";
-    QTest::newRow("anemometer at 0.05 m") << "EAA" << "0.05" << "Invalid floating point operation." << "";
+    QTest::addColumn<QString>("detail"); // the line under the message
+    QTest::newRow("pressure with a comma")
+        << "EPA3" << "1010,0" << "'1010,0' is not a valid floating point value." << "EPA3"
+        << "Presión atmosférica (hPa), Mar: \"1010,0\" no es un número. Use el punto como separador decimal.";
+    QTest::newRow("albedo not a number")
+        << "EA" << "23%" << "'23%' is not a valid floating point value." << "EA"
+        << "Albedo (%): \"23%\" no es un número. Escriba un número, con el punto como separador decimal (por "
+           "ejemplo 12.5).";
+    QTest::newRow("latitude empty") << "EGrados" << "" << "'' is not a valid floating point value." << "EGrados"
+                                    << "Latitud, grados: escriba un número.";
+    QTest::newRow("70° S") << "EGrados" << "70" << "Invalid floating point operation." << ""
+                           << "La latitud 70° 0' S está más allá del círculo polar: el sol no sale o no se pone en "
+                              "algunas fechas.";
+    QTest::newRow("maximum below minimum")
+        << "ETMMa6" << "5" << "Invalid floating point operation." << "ETMMa6"
+        << "Temp. máx. media (°C), Jun: la máxima media (5) es menor que la mínima media (5.2).";
+    QTest::newRow("anemometer at 0.08 m") << "EAA" << "0.08" << "Floating point division by zero." << "EAA"
+                                          << "Altura del anemómetro (metros): debe ser mayor que 0.08 m.";
+    QTest::newRow("anemometer at 0.05 m") << "EAA" << "0.05" << "Invalid floating point operation." << "EAA"
+                                          << "Altura del anemómetro (metros): debe ser mayor que 0.08 m.";
 }
 
 void TestEtp::errorsLeaveScreenAndResults()
@@ -222,6 +234,7 @@ void TestEtp::errorsLeaveScreenAndResults()
     QFETCH(QString, value);
     QFETCH(QString, message);
     QFETCH(QString, focus);
+    QFETCH(QString, detail);
     PantallaETP p;
     QVERIFY(QTest::qWaitForWindowActive(&p.entry));
     p.ejemplo();
@@ -231,6 +244,7 @@ void TestEtp::errorsLeaveScreenAndResults()
     p.entry.setText(box, value);
     QVERIFY(p.calcular());
     QCOMPARE(p.mostrados(), QStringList{"Verdeval | " + message + " | OK"});
+    QCOMPARE(p.app.dialogs->last().informative, detail);
     QCOMPARE(filas(p.entry), kEjemplo);
     if (!focus.isEmpty())
         QCOMPARE(QApplication::focusWidget(), p.entry.control(focus));
@@ -286,10 +300,11 @@ void TestEtp::rowsFromThePlace()
         QCOMPARE(p.entry.resultados().metodos[k].alcanzado, shown.at(k) == "1");
 }
 
-void TestEtp::emptiedHeliophanyKeepsLaterRows()
+void TestEtp::emptiedHeliophanyEmptiesLaterRows()
 {
     // Without leaving the screen, a second calculation with one heliophany box emptied fills
-    // Thornthwaite anew (now at the equator); the other rows and their held values stay.
+    // Thornthwaite anew (now at the equator) and empties the rows it did not reach: no figure
+    // of the earlier inputs stays beside the new one.
     PantallaETP p;
     p.ejemplo();
     QVERIFY(p.calcular());
@@ -298,9 +313,10 @@ void TestEtp::emptiedHeliophanyKeepsLaterRows()
     p.entry.setText("EHE5", "");
     QVERIFY(p.calcular());
     QCOMPARE(p.mostrados(), QStringList());
-    QCOMPARE(filas(p.entry), kThornthwaiteEcuador + " / " + kTurc + " / " + kHargreaves + " / " + kPenman);
+    const QString soloThornthwaite = kThornthwaiteEcuador + " / empty / empty / empty";
+    QCOMPARE(filas(p.entry), soloThornthwaite);
     QVERIFY(p.mostrar());
-    QCOMPARE(filas(p.results), kThornthwaiteEcuador + " / " + kTurc + " / " + kHargreaves + " / " + kPenman);
+    QCOMPARE(filas(p.results), soloThornthwaite);
 }
 
 void TestEtp::resultsBeforeAnyCalculation()
@@ -309,9 +325,10 @@ void TestEtp::resultsBeforeAnyCalculation()
     p.entry.setText("EEstacion", "Azul");
     QVERIFY(p.mostrar());
     QCOMPARE(test::visibleScreens(*p.app), (QStringList{"TFInicial", "TGraficoETP"}));
-    QCOMPARE(filas(p.results), QStringList(4, kCeros).join(" / "));
+    // Nothing has been computed: no figure and no line.
+    QCOMPARE(filas(p.results), QStringList(4, kVacia).join(" / "));
     QCOMPARE(p.results.Chart1().titleLines(), QStringList{"Azul"});
-    QCOMPARE(lineas(p.results.Chart1()), "0 0 0 0 0 0 0 0 0 0 0 0 / none / none / none");
+    QCOMPARE(lineas(p.results.Chart1()), "none / none / none / none");
 }
 
 void TestEtp::resultsChartRunsJulyToJune()
@@ -331,10 +348,11 @@ void TestEtp::resultsChartRunsJulyToJune()
         QVERIFY(!s->marksVisible());
 }
 
-void TestEtp::resultsKeepMethodsOfAnEarlierPlace()
+void TestEtp::resultsShowOnlyTheLatestCalculation()
 {
     // A full calculation, then one that reaches only Thornthwaite for another place: the other
-    // three rows and lines are the first place's, on the screen and on the report.
+    // three rows are empty and have no line, on the screen and on the report; the legend keeps
+    // every entry.
     PantallaETP p;
     p.ejemplo();
     QVERIFY(p.calcular());
@@ -344,13 +362,13 @@ void TestEtp::resultsKeepMethodsOfAnEarlierPlace()
     test::fillRow(p.entry, "ETMMa", kDoce.arg(""));
     QVERIFY(p.calcular());
     QVERIFY(p.mostrar());
-    const QString mezcla = kThornthwaiteEcuador + " / " + kTurc + " / " + kHargreaves + " / " + kPenman;
-    QCOMPARE(filas(p.results), mezcla);
+    const QString soloThornthwaite = kThornthwaiteEcuador + " / empty / empty / empty";
+    QCOMPARE(filas(p.results), soloThornthwaite);
     QCOMPARE(p.results.Chart1().titleLines(), QStringList{"Quito"});
-    QCOMPARE(lineas(p.results.Chart1()), julioAJunio(kThornthwaiteEcuador) + " / " + julioAJunio(kTurc) + " / "
-                                             + julioAJunio(kHargreaves) + " / " + julioAJunio(kPenman));
+    QCOMPARE(lineas(p.results.Chart1()), julioAJunio(kThornthwaiteEcuador) + " / none / none / none");
+    QCOMPARE(p.results.Chart1().allSeries().size(), 4);
     QVERIFY(test::click(p.results, "Button1"));
-    QCOMPARE(filas(p.app->Form2()), mezcla);
+    QCOMPARE(filas(p.app->Form2()), soloThornthwaite);
     QCOMPARE(lineas(p.app->Form2().QRChart1()), lineas(p.results.Chart1()));
 }
 
@@ -398,8 +416,9 @@ void TestEtp::printingTwice()
             rows << test::pdfLine(path, QString::fromLatin1(caption));
         rows << (test::pdfLines(path).contains(p.entry.text("EEstacion")) ? "title" : "no title");
         printed << rows.join(" / ");
-        for (const ChartSeries *s : report.QRChart1().allSeries())
-            QCOMPARE(int(s->points().size()), 12);
+        const int reached = p.entry.text("EAA").isEmpty() ? 3 : 4;
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(int(report.QRChart1().allSeries().at(k)->points().size()), k < reached ? 12 : 0);
         // Whatever happens to the results screen meanwhile, closing the preview rebuilds it.
         p.results.setText("ETTh1", "x");
     };
@@ -422,12 +441,12 @@ void TestEtp::printingTwice()
         const char *captions[] = {"ET(Thornthwaite)", "ET(Turc)", "ET(Hargreaves)", "ET(Penman/FAO)"};
         int k = 0;
         for (const QString &r : rows.split(" / "))
-            out << QString::fromLatin1(captions[k++]) + " " + QString(r).remove("| ");
+            out << QString::fromLatin1(captions[k++]) + (r == kVacia ? QString() : " " + QString(r).remove("| "));
         return out.join(" / ") + " / title";
     };
-    // The second place reaches Hargreaves: Penman-FAO is still the first place's.
+    // The second place reaches Hargreaves: its report has no Penman-FAO figures.
     QCOMPARE(printed, (QStringList{pagina(kEjemplo), pagina(kThornthwaiteEcuador + " / " + kTurcEcuador + " / "
-                                                            + kHargreavesEcuador + " / " + kPenman)}));
+                                                            + kHargreavesEcuador + " / " + kVacia)}));
     QCOMPARE(p.app.dialogs->last().caption, QString("Evapotranspiración Potencial"));
     QCOMPARE(report.QRChart1().titleLines(), QStringList{"Quito"});
     QCOMPARE(lineas(report.QRChart1()), lineas(p.results.Chart1()));

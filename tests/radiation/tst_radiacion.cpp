@@ -187,14 +187,14 @@ void TestRadiacion::failures()
 
 void TestRadiacion::firstCalculationWithoutHeliophany()
 {
-    // Before any complete calculation the global line stands at zero.
+    // Before any calculation with the whole heliophany there is no global line.
     PantallaRadiacion r;
     r.place(QStringLiteral("Azul"), QStringLiteral("34"), QStringLiteral("35"), QStringLiteral("S"));
     QVERIFY(r.calcular());
     QCOMPARE(r.app.dialogs->shown.size(), 1);
     QCOMPARE(ra(r.screen), kRaSur);
     QCOMPARE(rg(r.screen), QString(11, QLatin1Char(' ')));
-    QCOMPARE(line(r.global()), "0 0 0 0 0 0 0 0 0 0 0 0 0");
+    QCOMPARE(line(r.global()), "");
     QCOMPARE(line(r.astronomica()), "388 " + kRaSur);
 }
 

@@ -13,9 +13,9 @@ QStringList RecordingDialogs::Log::texts() const
 }
 
 QString RecordingDialogs::messageBox(QWidget *, Icon icon, const QString &caption, const QString &text,
-                                     const QStringList &buttons)
+                                     const QStringList &buttons, const QString &informative)
 {
-    ShownDialog d{ShownDialog::Kind::MessageBox, caption, text, buttons, icon == Icon::Error};
+    ShownDialog d{ShownDialog::Kind::MessageBox, caption, text, buttons, icon == Icon::Error, informative};
     m_log->shown << d;
     if (!m_log->answers.isEmpty())
         return m_log->answers.takeFirst();

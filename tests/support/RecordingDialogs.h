@@ -18,6 +18,7 @@ struct ShownDialog {
     QString text;    // message text, or the suggested file name
     QStringList buttons; // message buttons, or the file filters
     bool errorIcon = false;
+    QString informative; // the line under a message's text
 
     // "caption | text | buttons", for comparisons in one line.
     QString describe() const { return caption + QStringLiteral(" | ") + text + QStringLiteral(" | ") + buttons.join(QLatin1Char('/')); }
@@ -47,7 +48,7 @@ public:
     explicit RecordingDialogs(std::shared_ptr<Log> log) : m_log(std::move(log)) {}
 
     QString messageBox(QWidget *parent, Icon icon, const QString &caption, const QString &text,
-                       const QStringList &buttons) override;
+                       const QStringList &buttons, const QString &informative) override;
     void preview(QWidget *parent, Printable &report) override;
     void showModal(QWidget *parent, Screen &screen) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,

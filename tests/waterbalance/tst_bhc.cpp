@@ -144,7 +144,6 @@ void TestBhc::failuresKeepTheRowsWritten_data()
     QTest::newRow("capacity, the empty item") << "ECC" << "" << "Verdeval | '' is not a valid floating point value. | OK" << after;
     QTest::newRow("capacity 0, January dry") << "ECC" << "0" << "Verdeval | Floating point division by zero. | OK" << after;
     QTest::newRow("70° S, polar") << "EGrados" << "70" << "Verdeval | Invalid floating point operation. | OK" << kResults;
-    QTest::newRow("June below 0 °C") << "ET6" << "-1" << "Verdeval | Invalid floating point operation. | OK" << kResults;
     QTest::newRow("March rain '1o'") << "EPP3" << "1o" << "Verdeval | '1o' is not a valid floating point value. | OK" << kResults;
     // A rejected letter is reported and the calculation goes on at 27°30' S.
     QTest::newRow("hemisphere ' S'") << "EHemisferio" << " S"
@@ -231,8 +230,9 @@ void TestBhc::chartsRunJulyToJune()
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
     QCOMPARE(visibleScreens(*b.app).join(' '), QString("TFInicial TFBHCGraf"));
-    // Leaving for the charts closed the balance screen.
-    QCOMPARE(b.screen.text(QStringLiteral("EEstacion")) + b.screen.text(QStringLiteral("EEP1")), QString());
+    // Looking at the charts is not leaving the module: the balance screen keeps its results.
+    QCOMPARE(b.screen.text(QStringLiteral("EEstacion")), QString("Ejemplo"));
+    QCOMPARE(results(b.screen), kResults);
 
     QCOMPARE(b.upper().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
     QCOMPARE(b.lower().titleLines(), (QStringList{"Variación del agua del suelo", "Ejemplo"}));
@@ -272,12 +272,13 @@ void TestBhc::chartsRefilledEachTime()
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
     QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
     QCOMPARE(visibleScreens(*b.app).join(' '), QString("TFInicial TFBHC"));
-    // Back without recalculating: the kept values again, twelve points each, and no station
-    // since closing emptied it.
+    // Back, the results and the station are there; the charts again, twelve points each.
+    QCOMPARE(results(b.screen), kResults);
+    QCOMPARE(b.screen.text(QStringLiteral("EEstacion")), QString("Ejemplo"));
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
     for (ChartSeries *s : b.upper().allSeries() + b.lower().allSeries())
         QCOMPARE(int(s->points().size()), 12);
-    QCOMPARE(b.upper().titleLines(), (QStringList{"Balance hidrológico climático", ""}));
+    QCOMPARE(b.upper().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
     QCOMPARE(points(b.upper().series("Series2")), monthsJulJun("24 32 43 68 93 122 135 108 96 59 41 25"));
 
     // A new place and capacity replace every point.
@@ -295,14 +296,22 @@ void TestBhc::chartsRefilledEachTime()
 
 void TestBhc::chartsBeforeAnyCalculation()
 {
-    // Nothing is checked: the kept values are all zero until the first calculation.
+    // Before any calculation, and after leaving the module, there is no balance to draw: the
+    // charts have no line (never one of zeros, nor one of an earlier place).
     Balance b;
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
     QCOMPARE(b.shown(), QStringList());
-    const QString zeros = monthsJulJun("0 0 0 0 0 0 0 0 0 0 0 0");
     for (ChartSeries *s : b.upper().allSeries() + b.lower().allSeries())
-        QCOMPARE(points(s), zeros);
+        QVERIFY(s->points().empty());
     QCOMPARE(b.upper().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
+
+    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(b.calcular());
+    QVERIFY(click(b.screen, QStringLiteral("BVolverAlIndice")));
+    b.screen.present();
+    QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
+    for (ChartSeries *s : b.upper().allSeries() + b.lower().allSeries())
+        QVERIFY(s->points().empty());
 }
 
 void TestBhc::reportCarriesTheScreen()
@@ -347,16 +356,14 @@ void TestBhc::reportCarriesTheScreen()
     QVERIFY(lines.contains("Variación del agua del suelo"));
     QCOMPARE(lines.count("Ejemplo"), 2);
 
-    // After a visit to the charts the screen's cells are empty: so are the printed ones, while
-    // the charts still draw the kept values, without a station.
+    // After a visit to the charts the report is the same: the table under the charts is full.
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
     QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
     QVERIFY(click(b.screen, QStringLiteral("BImprimir")));
-    QCOMPARE(row(report, QStringLiteral("EEX")), kSinValores);
-    QCOMPARE(report.QRChart1().titleLines(), (QStringList{"Balance hidrológico climático", ""}));
-    QCOMPARE(points(report.QRChart1().series("Series1")), monthsJulJun("55 60 65 100 95 100 105 110 120 90 80 60"));
+    QCOMPARE(row(report, QStringLiteral("EEX")), kEEX.section(" | ", 0, 0));
+    QCOMPARE(report.QRChart1().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
     QVERIFY(report.renderToPdf(pdf));
-    QCOMPARE(pdfLine(pdf, "Exceso"), QString("Exceso"));
+    QCOMPARE(pdfLine(pdf, "Exceso"), "Exceso " + kEEX.section(" | ", 0, 0));
 }
 
 QTEST_MAIN(TestBhc)

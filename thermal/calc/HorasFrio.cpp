@@ -3,11 +3,20 @@
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "thermal/calc/ChequeoLatitud.h"
+#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
 #include <algorithm>
 
 namespace verdeval::HorasFrio {
+
+const Campos &campos()
+{
+    static const Campos campos = camposLatitud() + Campos{
+        {QStringLiteral("ETmi"), QStringLiteral("Temperatura Mínima Media"), monthsJanDec},
+    };
+    return campos;
+}
 
 namespace {
 constexpr int julio = 6;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Campos.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -47,6 +49,9 @@ double baseEfectivas(double HFT, double Q);
 // so that the effective hours never exceed their basis nor fall below zero, and meet the
 // neighbouring ranges without a jump.
 double reduccionJulio(double t);
+
+// The screen's boxes as the user reads them, for messages that name a box.
+const Campos &campos();
 
 // The texts of the screen's boxes.
 struct Entrada {

@@ -3,9 +3,19 @@
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "thermal/calc/ChequeoLatitud.h"
+#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
 namespace verdeval::SumaTemperatura {
+
+const Campos &campos()
+{
+    static const Campos campos = camposLatitud() + Campos{
+        {QStringLiteral("ET"), QStringLiteral("Temperatura Media"), monthsJanDec},
+        {QStringLiteral("ETB"), QStringLiteral("Temperatura base en °C"), {}},
+    };
+    return campos;
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Campos.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -31,6 +33,9 @@ double suma(const Meses &valores, int primero, int ultimo);
 // to March.
 inline constexpr int invernoPrimaveralDesde = 6, invernoPrimaveralHasta = 12;
 inline constexpr int primaveroEstivalDesde = 10, primaveroEstivalHasta = 3;
+
+// The screen's boxes as the user reads them, for messages that name a box.
+const Campos &campos();
 
 // The texts of the screen's boxes.
 struct Entrada {

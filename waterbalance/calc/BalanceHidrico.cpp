@@ -2,8 +2,10 @@
 
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Latitude.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
 #include <cmath>
@@ -68,6 +70,16 @@ Meses calcularDeclinacion()
 
 } // namespace
 
+const Campos &campos()
+{
+    static const Campos campos = camposLatitud() + Campos{
+        {QStringLiteral("EPP"), QStringLiteral("Precipitación"), monthsJanDec},
+        {QStringLiteral("ET"), QStringLiteral("Temperatura"), monthsJanDec},
+        {QStringLiteral("ECC"), QStringLiteral("Capacidad de Campo"), {}},
+    };
+    return campos;
+}
+
 const Meses &declinacion()
 {
     static const Meses d = calcularDeclinacion();
@@ -83,7 +95,7 @@ Meses duracionDelDia(double phi)
     return N;
 }
 
-void almacenaje(const Meses &D, double CC, Meses &S, Meses &anterior)
+int almacenaje(const Meses &D, double CC, Meses &S, Meses &anterior)
 {
     // The first sweep starts with January at capacity.
     S[0] = CC;
@@ -92,7 +104,13 @@ void almacenaje(const Meses &D, double CC, Meses &S, Meses &anterior)
         anterior[m] = S[m - 1];
         S[m] = paso(anterior[m], D[m], CC);
     }
-    for (int barrido = 2; barrido <= barridos; ++barrido) {
+    int barrido = 1;
+    double cambio = 0;
+    // Large capacities drain slowly: sixteen sweeps may leave the year open, January not
+    // starting where December ends. The account goes on until December settles.
+    while (barrido < barridos || (cambio >= cierre && barrido < barridosMaximos)) {
+        ++barrido;
+        const double diciembre = S[11];
         // January starts from December as the previous sweep left it; that is the value it
         // changed from, also when December then changes again in this sweep.
         anterior[0] = S[11];
@@ -101,7 +119,9 @@ void almacenaje(const Meses &D, double CC, Meses &S, Meses &anterior)
             anterior[m] = S[m - 1];
             S[m] = paso(anterior[m], D[m], CC);
         }
+        cambio = std::fabs(S[11] - diciembre);
     }
+    return barrido;
 }
 
 void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
@@ -117,7 +137,7 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
     v.phi = aRadianes(v.latitud);
 
     v.delta = declinacion();
-    v.N = duracionDelDia(v.phi);
+    v.N = atLatitude(v.latitud, [&] { return duracionDelDia(v.phi); });
 
     for (int m = 0; m < 12; ++m)
         v.T[m] = strToFloat(entrada.T.value(m), ET.mes[m]);
@@ -126,16 +146,17 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
 
     // Thornthwaite: the heat index of each month and of the year, the exponent, the
     // unadjusted evapotranspiration, then the correction for day length and month length
-    // (February always of 28 days).
+    // (February always of 28 days). A month at or below 0 °C adds nothing to the heat index
+    // and evaporates nothing; where every month is, I is 0 and so is every month's value.
     for (int m = 0; m < 12; ++m)
-        v.i[m] = fp::power(v.T[m] / 5, 1.514);
+        v.i[m] = v.T[m] > 0 ? fp::power(v.T[m] / 5, 1.514) : 0.0;
     v.I = 0;
     for (double i : v.i)
         v.I += i;
     v.I = fp::checked(v.I);
     v.a = fp::checked(6.75e-7 * v.I * v.I * v.I - 7.71e-5 * v.I * v.I + 1.79e-2 * v.I + 0.49);
     for (int m = 0; m < 12; ++m)
-        v.e[m] = fp::checked(16 * fp::power(fp::divide(10 * v.T[m], v.I), v.a));
+        v.e[m] = v.T[m] > 0 ? fp::checked(16 * fp::power(fp::divide(10 * v.T[m], v.I), v.a)) : 0.0;
     for (int m = 0; m < 12; ++m) {
         v.K[m] = v.N[m] / 12 * (diasDelMes[m] / 30.0);
         v.ETP[m] = fp::checked(v.e[m] * v.K[m]);
@@ -148,7 +169,15 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
     fila(out, EDP, v.D);
 
     v.CC = strToFloat(entrada.CC, QStringLiteral("ECC"));
-    almacenaje(v.D, v.CC, v.S, v.anterior);
+    try {
+        v.barridos = almacenaje(v.D, v.CC, v.S, v.anterior);
+    } catch (const CalcError &e) {
+        // A dry month draws on the store in proportion to its capacity: none is no proportion.
+        if (v.CC != 0)
+            throw;
+        throw e.withField(QStringLiteral("ECC")).withDetail(campos().rotulo(QStringLiteral("ECC"))
+                                                            + QStringLiteral(": debe ser mayor que 0 mm."));
+    }
     fila(out, EAL, v.S);
 
     for (int m = 0; m < 12; ++m)

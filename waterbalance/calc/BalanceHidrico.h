@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Campos.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -49,8 +51,14 @@ const Meses &declinacion();
 Meses duracionDelDia(double phi);
 
 // The sweeps of the storage account around the year: one from January at capacity, then
-// fifteen more; the number is fixed, without a test of convergence.
+// fifteen more, then as many as it takes for the year to close on itself (December's storage
+// changing by less than `cierre` mm from one sweep to the next), at most `barridosMaximos`.
 inline constexpr int barridos = 16;
+inline constexpr int barridosMaximos = 10000;
+inline constexpr double cierre = 1e-9;
+
+// The screen's boxes as the user reads them, for messages that name a box.
+const Campos &campos();
 
 // The texts of the screen's boxes.
 struct Entrada {
@@ -76,6 +84,7 @@ struct Valores {
     double CC = 0;
     Meses S{};        // storage at the end of each month
     Meses anterior{}; // storage at its start: the value its storage step started from
+    int barridos = 0; // the sweeps the storage account took
     Meses ER{}, dS{}, DEF{}, EXC{};
     double ETPanual = 0, ERanual = 0, DEFanual = 0, EXCanual = 0;
     // For the charts: wilting point, conditional drought line, water situation (minus the
@@ -91,8 +100,9 @@ struct Valores {
 // CalcError; the rows written before stay.
 void calcular(const Entrada &entrada, Valores &v, CalcOutput &out);
 
-// The storage account alone, for capacity CC and the monthly P - ETP: fills S and anterior.
-void almacenaje(const Meses &D, double CC, Meses &S, Meses &anterior);
+// The storage account alone, for capacity CC and the monthly P - ETP: fills S and anterior
+// from the last sweep and returns the number of sweeps.
+int almacenaje(const Meses &D, double CC, Meses &S, Meses &anterior);
 
 } // namespace BalanceHidrico
 

@@ -3,6 +3,7 @@
 #include "evapotranspiration/calc/Evapotranspiracion.h"
 #include "evapotranspiration/calc/PenmanFAO.h"
 #include "platform/core/CalcOutput.h"
+#include "platform/core/Campos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/NumberText.h"
 #include "radiation/calc/GeometriaSolar.h"
@@ -147,6 +148,8 @@ private slots:
     void halvesToEven_data();
     void halvesToEven();
     void monthAtZeroDegrees();
+    void coldMonths_data();
+    void coldMonths();
 };
 
 void TestEvapotranspiracion::solarGeometry_data()
@@ -230,14 +233,34 @@ void TestEvapotranspiracion::windAgreesWithFao56()
     QCOMPARE(floatToStrF(p.u[0], 2) + " " + floatToStrF(p.u2[0], 2), QString("3.20 2.39"));
 }
 
+// Per method, what its row shows after a calculation: "full" (every cell a figure), "empty"
+// (every cell emptied) or "untouched".
+QString filas(const Registro &out)
+{
+    QStringList estados;
+    for (const Evapotranspiracion::Celdas &c : Evapotranspiracion::celdas) {
+        QStringList nombres{QString::fromLatin1(c.total)};
+        for (int m = 1; m <= 12; ++m)
+            nombres << QString::fromLatin1(c.prefijo) + QString::number(m);
+        int llenas = 0, vacias = 0;
+        for (const QString &n : nombres) {
+            if (!out.cells.contains(n))
+                continue;
+            (out.cells.value(n).isEmpty() ? vacias : llenas)++;
+        }
+        estados << (llenas == 13 ? "full" : vacias == 13 ? "empty" : llenas + vacias == 0 ? "untouched" : "mixed");
+    }
+    return estados.join(' ');
+}
+
 void TestEvapotranspiracion::gates_data()
 {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<int>("reached");
     QTest::addColumn<QString>("rows");
     // After the full worked example, a second calculation with some data missing.
-    const QString th = "ETTTh ETTh";
-    const QString three = "ETTTh ETTTv ETTH ETTh ETTv ETH";
+    const QString th = "full empty empty empty";
+    const QString three = "full full full empty";
     QTest::newRow("catalogue station: T only")
         << "ETMMa=;ETMMi=;EHE=;EHR=;EPA=;EVV=;EAE=" << 1 << th;
     QTest::newRow("one maximum empty") << "ETMMa7=" << 1 << th;
@@ -249,7 +272,7 @@ void TestEvapotranspiracion::gates_data()
     QTest::newRow("altitude empty") << "EAE=" << 3 << three;
     QTest::newRow("one pressure empty") << "EPA12=" << 3 << three;
     QTest::newRow("wind empty") << "EVV=" << 3 << three;
-    QTest::newRow("everything") << "" << 4 << "ETTTh ETTTv ETTH ETTPM ETTh ETTv ETH ETPM";
+    QTest::newRow("everything") << "" << 4 << "full full full full";
 }
 
 void TestEvapotranspiracion::gates()
@@ -269,13 +292,17 @@ void TestEvapotranspiracion::gates()
     cambiar(e, changes);
     Registro out;
     QCOMPARE(Evapotranspiracion::calcular(e, estado, out), reached);
-    QCOMPARE(out.rows(), rows);
+    QCOMPARE(filas(out), rows);
     QCOMPARE(out.messages, QStringList());
     for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
         const TResultadosETP::Metodo &m = estado.resultados.metodos[k];
-        QVERIFY(m.alcanzado);
-        // The methods not reached keep the first calculation's values; the others take the new.
-        QCOMPARE(fila(m.meses) == fila(antes.metodos[k].meses), k >= reached);
+        // The methods reached take the new values; the others hold nothing of the first
+        // calculation (nor of its place).
+        QCOMPARE(m.alcanzado, k < reached);
+        if (k < reached)
+            QVERIFY(fila(m.meses) != fila(antes.metodos[k].meses));
+        else
+            QCOMPARE(fila(m.meses) + " | " + floatToStr(m.total), QString("0 0 0 0 0 0 0 0 0 0 0 0 | 0"));
     }
 }
 
@@ -284,32 +311,41 @@ void TestEvapotranspiracion::failures_data()
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("field"); // the box named by a conversion error
+    QTest::addColumn<QString>("detail"); // the line under the message
 
     const QString bad = "'%1' is not a valid floating point value";
-    QTest::newRow("mean T empty") << "ETMMe3=" << bad.arg("") << "ETMMe3";
-    QTest::newRow("mean T with a comma") << "ETMMe3=20,9" << bad.arg("20,9") << "ETMMe3";
-    QTest::newRow("a blank counts as filled") << "EHE5= " << bad.arg(" ") << "EHE5";
+    QTest::newRow("mean T empty") << "ETMMe3=" << bad.arg("") << "ETMMe3"
+        << "Temperatura media mensual (°C), Mar: escriba un número.";
+    QTest::newRow("mean T with a comma") << "ETMMe3=20,9" << bad.arg("20,9") << "ETMMe3"
+        << "Temperatura media mensual (°C), Mar: \"20,9\" no es un número. Use el punto como separador decimal.";
+    QTest::newRow("a blank counts as filled") << "EHE5= " << bad.arg(" ") << "EHE5"
+        << "Heliofanía efectiva (hs/día), May: escriba un número.";
     // The order of conversion: each case spoils two boxes, the first is reported.
-    QTest::newRow("T before minutes") << "ETMMe12=x;EMinutos=y" << bad.arg("x") << "ETMMe12";
-    QTest::newRow("minutes before degrees") << "EMinutos=y;EGrados=z" << bad.arg("y") << "EMinutos";
-    QTest::newRow("degrees before maxima") << "EGrados=z;ETMMa1=x" << bad.arg("z") << "EGrados";
-    QTest::newRow("maxima before minima") << "ETMMa1=x;ETMMi1=y" << bad.arg("x") << "ETMMa1";
-    QTest::newRow("minima before heliophany") << "ETMMi2=y;EHE1=z" << bad.arg("y") << "ETMMi2";
-    QTest::newRow("heliophany before humidity") << "EHE1=z;EHR1=x" << bad.arg("z") << "EHE1";
-    QTest::newRow("humidity before pressure") << "EHR1=x;EPA1=y" << bad.arg("x") << "EHR1";
-    QTest::newRow("pressure before wind") << "EPA1=y;EVV1=z" << bad.arg("y") << "EPA1";
-    QTest::newRow("wind before altitude") << "EVV1=z;EAE=x" << bad.arg("z") << "EVV1";
-    QTest::newRow("altitude before anemometer") << "EAE=x;EAA=y" << bad.arg("x") << "EAE";
-    QTest::newRow("anemometer before albedo") << "EAA=y;EA=z" << bad.arg("y") << "EAA";
-    QTest::newRow("albedo") << "EA=z" << bad.arg("z") << "EA";
+    QTest::newRow("T before minutes") << "ETMMe12=x;EMinutos=y" << bad.arg("x") << "ETMMe12"
+        << "Temperatura media mensual (°C), Dic: \"x\" no es un número. Escriba un número, con el punto como separador decimal (por ejemplo 12.5).";
+    QTest::newRow("minutes before degrees") << "EMinutos=y;EGrados=z" << bad.arg("y") << "EMinutos"
+        << "Latitud, minutos: \"y\" no es un número. Escriba un número, con el punto como separador decimal (por ejemplo 12.5).";
+    QTest::newRow("degrees before maxima") << "EGrados=z;ETMMa1=x" << bad.arg("z") << "EGrados"
+        << "Latitud, grados: \"z\" no es un número. Escriba un número, con el punto como separador decimal (por ejemplo 12.5).";
+    QTest::newRow("maxima before minima") << "ETMMa1=x;ETMMi1=y" << bad.arg("x") << "ETMMa1" << QString();
+    QTest::newRow("minima before heliophany") << "ETMMi2=y;EHE1=z" << bad.arg("y") << "ETMMi2" << QString();
+    QTest::newRow("heliophany before humidity") << "EHE1=z;EHR1=x" << bad.arg("z") << "EHE1" << QString();
+    QTest::newRow("humidity before pressure") << "EHR1=x;EPA1=y" << bad.arg("x") << "EHR1" << QString();
+    QTest::newRow("pressure before wind") << "EPA1=y;EVV1=z" << bad.arg("y") << "EPA1" << QString();
+    QTest::newRow("wind before altitude") << "EVV1=z;EAE=x" << bad.arg("z") << "EVV1" << QString();
+    QTest::newRow("altitude before anemometer") << "EAE=x;EAA=y" << bad.arg("x") << "EAE" << QString();
+    QTest::newRow("anemometer before albedo") << "EAA=y;EA=z" << bad.arg("y") << "EAA" << QString();
+    QTest::newRow("albedo") << "EA=z" << bad.arg("z") << "EA" << QString();
     // Impossible operations.
     const QString invalid = "Invalid floating point operation";
-    QTest::newRow("a mean T below 0") << "ETMMe7=-0.1" << invalid << "";
-    QTest::newRow("every mean T 0") << "ETMMe=0 0 0 0 0 0 0 0 0 0 0 0" << invalid << "";
-    QTest::newRow("70° S") << "EGrados=70;EMinutos=0" << invalid << "";
-    QTest::newRow("a maximum below its minimum") << "ETMMa6=5;ETMMi6=5.1" << invalid << "";
-    QTest::newRow("anemometer at 0.08 m") << "EAA=0.08" << "Floating point division by zero" << "";
-    QTest::newRow("anemometer below 0.08 m") << "EAA=0.05" << invalid << "";
+    QTest::newRow("70° S") << "EGrados=70;EMinutos=0" << invalid << ""
+        << "La latitud 70° 0' S está más allá del círculo polar: el sol no sale o no se pone en algunas fechas.";
+    QTest::newRow("a maximum below its minimum") << "ETMMa6=5;ETMMi6=5.1" << invalid << "ETMMa6"
+        << "Temp. máx. media (°C), Jun: la máxima media (5) es menor que la mínima media (5.1).";
+    QTest::newRow("anemometer at 0.08 m") << "EAA=0.08" << "Floating point division by zero" << "EAA"
+        << "Altura del anemómetro (metros): debe ser mayor que 0.08 m.";
+    QTest::newRow("anemometer below 0.08 m") << "EAA=0.05" << invalid << "EAA"
+        << "Altura del anemómetro (metros): debe ser mayor que 0.08 m.";
 }
 
 void TestEvapotranspiracion::failures()
@@ -317,6 +353,7 @@ void TestEvapotranspiracion::failures()
     QFETCH(QString, changes);
     QFETCH(QString, message);
     QFETCH(QString, field);
+    QFETCH(QString, detail);
     Estado estado;
     Registro primero;
     Evapotranspiracion::calcular(ejemplo(), estado, primero);
@@ -328,14 +365,18 @@ void TestEvapotranspiracion::failures()
     Registro out;
     QString raised;
     QString named;
+    QString explained;
     try {
         Evapotranspiracion::calcular(e, estado, out);
     } catch (const CalcError &error) {
         raised = error.message();
         named = error.field();
+        explained = detalleDeError(error, Evapotranspiracion::campos());
     }
     QCOMPARE(raised, message);
     QCOMPARE(named, field);
+    if (!detail.isNull())
+        QCOMPARE(explained, detail);
     QCOMPARE(out.order, QStringList());
     // No new value is held: neither unrounded months nor a mix of new and old methods.
     QCOMPARE(describir(estado.resultados), antes);
@@ -413,6 +454,51 @@ void TestEvapotranspiracion::monthAtZeroDegrees()
     QCOMPARE(Evapotranspiracion::calcular(e, estado, out), 4);
     QCOMPARE(out.cells.value("ETTh7") + " " + out.cells.value("ETTv7"), QString("0 0"));
     QVERIFY(out.cells.value("ETH7").toDouble() > 0);
+}
+
+void TestEvapotranspiracion::coldMonths_data()
+{
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<QString>("thornthwaite");
+    // Río Grande, Tierra del Fuego (53°48' S), normals 1981-1990; no heliophany there, so
+    // Thornthwaite is as far as its data go.
+    QTest::newRow("Río Grande")
+        << "EGrados=53;EMinutos=48;ETMMe=10.9 10.3 8.1 5.5 2.6 -0.1 -0.2 1.4 3.5 6.2 8.4 10.0;"
+           "ETMMa=16.1 15.7 13.5 10.5 6.5 3.1 3.0 5.2 8.3 11.4 13.4 15.1;"
+           "ETMMi=5.7 5.4 3.5 1.6 -0.8 -3.2 -3.1 -1.7 -0.2 1.6 3.3 4.8;EHE=;"
+           "EHR=72.7 74.6 77.8 82.4 86.0 87.7 86.5 84.5 79.5 73.8 70.0 70.6;EPA=;"
+           "EVV=29.1 27.2 25.3 23.4 19.8 17.4 18.0 20.6 21.9 26.6 28.1 29.6"
+        << 1 << "95 73 58 34 16 0 0 11 27 51 72 92 | 528";
+    // The worked example with a winter below 0 °C: every method is still reached.
+    QTest::newRow("worked example, June and July below 0 °C")
+        << "ETMMe6=-0.1;ETMMe7=-0.2;ETMMa6=5.9;ETMMa7=5.8;ETMMi6=-6.1;ETMMi7=-6.2" << 4 << "143 112 95 61 41 0 0 32 44 70 97 130 | 825";
+    QTest::newRow("every month below 0 °C")
+        << "ETMMe=-5 -4 -3 -2 -1 -0.5 -1 -2 -3 -4 -5 -6;ETMMa=1 2 3 4 5 5.5 5 4 3 2 1 0;"
+           "ETMMi=-11 -10 -9 -8 -7 -6.5 -7 -8 -9 -10 -11 -12"
+        << 4 << "0 0 0 0 0 0 0 0 0 0 0 0 | 0";
+}
+
+void TestEvapotranspiracion::coldMonths()
+{
+    QFETCH(QString, changes);
+    QFETCH(int, reached);
+    QFETCH(QString, thornthwaite);
+    Entrada e = ejemplo();
+    cambiar(e, changes);
+    Estado estado;
+    Registro out;
+    QCOMPARE(Evapotranspiracion::calcular(e, estado, out), reached);
+    QCOMPARE(out.row("ETTh", "ETTTh"), thornthwaite);
+    for (int m = 0; m < 12; ++m)
+        if (strToFloat(e.T[m]) <= 0)
+        {
+            QCOMPARE(estado.resultados.metodos[Evapotranspiracion::Thornthwaite].meses[m], 0.0);
+            if (reached > Evapotranspiracion::Turc)
+                QCOMPARE(estado.resultados.metodos[Evapotranspiracion::Turc].meses[m], 0.0);
+        }
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
+        QCOMPARE(estado.resultados.metodos[k].alcanzado, k < reached);
 }
 
 QTEST_APPLESS_MAIN(TestEvapotranspiracion)

@@ -1,6 +1,7 @@
 #include "QtWarnings.h"
 #include "RecordedCells.h"
 #include "platform/core/CalcOutput.h"
+#include "platform/core/Campos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/NumberText.h"
 #include "waterbalance/calc/BalanceHidrico.h"
@@ -86,6 +87,12 @@ private slots:
     void capacity();
     void failures_data();
     void failures();
+    void explained_data();
+    void explained();
+    void coldMonths_data();
+    void coldMonths();
+    void yearCloses_data();
+    void yearCloses();
 };
 
 void TestBalanceHidrico::workedExample()
@@ -231,7 +238,7 @@ void TestBalanceHidrico::everyMonthDry()
 {
     // D < 0 all year: the store never refills. Each month, January included, loses part of
     // what it started with: January starts from the December that its storage was computed
-    // from.
+    // from. The account runs until December stops changing, which here means an empty store.
     Meses D;
     D.fill(-3);
     Meses S{}, anterior{};
@@ -241,9 +248,9 @@ void TestBalanceHidrico::everyMonthDry()
         QVERIFY2(S[m] - anterior[m] < 0, qPrintable(QString::number(m + 1)));
         QVERIFY(S[m] < 1000);
     }
-    QCOMPARE(enteros(S), "583 581 579 578 576 574 572 571 569 567 566 564");
+    QCOMPARE(enteros(S), "0 0 0 0 0 0 0 0 0 0 0 0");
 
-    // On the whole calculation the store is nearly empty after sixteen dry years: the changes
+    // On the whole calculation the store is empty once the year closes: the changes
     // are tiny losses, written as 0 without a sign; nothing runs off.
     Entrada e = ejemplo();
     e.PP = QStringList(12, "0");
@@ -274,7 +281,7 @@ void TestBalanceHidrico::capacity_data()
     QTest::newRow("typed ' 120.5'") << " 120.5" << "" << todas << "78 80 104 121 121 121 121 121 121 121 121 100";
     QTest::newRow("empty item") << "" << "'' is not a valid floating point value @ ECC" << "EEP EDP" << "";
     QTest::newRow("comma") << "200,5" << "'200,5' is not a valid floating point value @ ECC" << "EEP EDP" << "";
-    QTest::newRow("0 with a dry month") << "0" << "Floating point division by zero" << "EEP EDP" << "";
+    QTest::newRow("0 with a dry month") << "0" << "Floating point division by zero @ ECC" << "EEP EDP" << "";
 }
 
 void TestBalanceHidrico::capacity()
@@ -310,8 +317,6 @@ void TestBalanceHidrico::failures_data()
                                             << "'14,5' is not a valid floating point value @ ET5" << "";
     QTest::newRow("December precipitation empty") << QStringList{"EPP12="}
                                                   << "'' is not a valid floating point value @ EPP12" << "";
-    QTest::newRow("July below 0 °C") << QStringList{"ET7=-0.5"} << invalid << "";
-    QTest::newRow("every month at 0 °C") << QStringList{"ET*=0"} << invalid << "";
     QTest::newRow("capacity 0, every month wet") << QStringList{"ECC=0", "EPP*=150"} << ""
                                                  << "EEP EDP EAL EER EDAL EDE EEX";
 }
@@ -332,6 +337,109 @@ void TestBalanceHidrico::failures()
     // No cell shows anything but a whole number.
     for (const QString &text : std::as_const(r.cells))
         QVERIFY2(QRegularExpression("^-?[0-9]+$").match(text).hasMatch() && text != "-0", qPrintable(text));
+}
+
+void TestBalanceHidrico::explained_data()
+{
+    QTest::addColumn<QStringList>("cambios");
+    QTest::addColumn<QString>("detalle");
+    QTest::newRow("a comma") << QStringList{"ET2=12,5"}
+                             << "Temperatura, Feb: \"12,5\" no es un número. Use el punto como separador decimal.";
+    QTest::newRow("degrees empty") << QStringList{"EGrados="} << "Latitud, grados: escriba un número.";
+    QTest::newRow("70° S") << QStringList{"EGrados=70", "EMinutos=0"}
+                           << "La latitud 70° 0' S está más allá del círculo polar: el sol no sale o no se pone en "
+                              "algunas fechas.";
+    QTest::newRow("capacity 0") << QStringList{"ECC=0"} << "Capacidad de Campo: debe ser mayor que 0 mm.";
+}
+
+void TestBalanceHidrico::explained()
+{
+    QFETCH(QStringList, cambios);
+    QFETCH(QString, detalle);
+    Entrada e = ejemplo();
+    for (const QString &c : cambios)
+        poner(e, c.section('=', 0, 0), c.section('=', 1));
+    Valores v;
+    Registro r;
+    try {
+        calcular(e, v, r);
+        QFAIL("the calculation went through");
+    } catch (const CalcError &error) {
+        QCOMPARE(detalleDeError(error, campos()), detalle);
+    }
+}
+
+void TestBalanceHidrico::coldMonths_data()
+{
+    QTest::addColumn<QString>("lugar"); // degrees minutes
+    QTest::addColumn<QString>("T");
+    QTest::addColumn<QString>("PP");
+    QTest::addColumn<QString>("EEP");
+    QTest::addColumn<QString>("EER");
+    // Río Grande, Tierra del Fuego (53°48' S), normals 1981-1990: June and July below 0 °C.
+    QTest::newRow("Río Grande") << "53 48" << "10.9 10.3 8.1 5.5 2.6 -0.1 -0.2 1.4 3.5 6.2 8.4 10.0"
+                                << "36.0 29.7 27.2 28.8 29.4 26.7 23.9 20.7 17.1 18.5 27.0 36.0"
+                                << "95 73 58 34 16 0 0 11 27 51 72 91 | 526" << "48 37 31 29 16 0 0 11 22 32 43 51 | 321";
+    // Every month at or below 0 °C: the heat index is 0 and nothing evaporates.
+    QTest::newRow("every month frozen") << "53 48" << "-5 -4 -3 -2 -1 0 -1 -2 -3 -4 -5 -6"
+                                        << "10 10 10 10 10 10 10 10 10 10 10 10"
+                                        << "0 0 0 0 0 0 0 0 0 0 0 0 | 0" << "0 0 0 0 0 0 0 0 0 0 0 0 | 0";
+}
+
+void TestBalanceHidrico::coldMonths()
+{
+    QFETCH(QString, lugar);
+    QFETCH(QString, T);
+    QFETCH(QString, PP);
+    QFETCH(QString, EEP);
+    QFETCH(QString, EER);
+    Entrada e{lugar.section(' ', 0, 0), lugar.section(' ', 1, 1), "S", T.split(' '), PP.split(' '), "200"};
+    Valores v;
+    Registro r;
+    QCOMPARE(correr(e, v, r), QString());
+    QCOMPARE(r.rows(), "EEP EDP EAL EER EDAL EDE EEX");
+    QCOMPARE(r.row("EEP"), EEP);
+    QCOMPARE(r.row("EER"), EER);
+    for (int m = 0; m < 12; ++m)
+        if (v.T[m] <= 0)
+            QCOMPARE(v.ETP[m], 0.0);
+}
+
+void TestBalanceHidrico::yearCloses_data()
+{
+    QTest::addColumn<QString>("cc");
+    QTest::addColumn<QString>("lugar"); // degrees minutes
+    QTest::addColumn<QString>("T");
+    QTest::addColumn<QString>("PP");
+    QTest::addColumn<bool>("masDeDieciseis"); // sixteen sweeps leave the year open
+    // Catamarca (28°36' S), normals 1981-1990: dry all year, so a large store drains slowly and
+    // sixteen sweeps leave the year open.
+    QTest::newRow("Catamarca, 500 mm") << "500" << "28 36" << "27.3 26.0 24.4 20.4 16.0 12.0 11.6 15.4 19.1 23.6 25.6 27.3"
+                                       << "83.8 69.2 52.4 27.0 12.6 4.7 8.1 3.2 7.3 25.9 50.2 68.0" << true;
+    QTest::newRow("worked example, 500 mm") << "500" << "27 30" << kT << kP << false;
+    QTest::newRow("worked example, 200 mm") << "200" << "27 30" << kT << kP << false;
+}
+
+void TestBalanceHidrico::yearCloses()
+{
+    QFETCH(QString, cc);
+    QFETCH(QString, lugar);
+    QFETCH(QString, T);
+    QFETCH(QString, PP);
+    QFETCH(bool, masDeDieciseis);
+    Entrada e = ejemplo();
+    e.grados = lugar.section(' ', 0, 0);
+    e.minutos = lugar.section(' ', 1, 1);
+    e.T = T.split(' ');
+    e.PP = PP.split(' ');
+    e.CC = cc;
+    Valores v;
+    Registro r;
+    QCOMPARE(correr(e, v, r), QString());
+    // January starts from where December ends.
+    QVERIFY2(std::fabs(v.anterior[0] - v.S[11]) < 1e-6, qPrintable(QString::number(v.anterior[0] - v.S[11])));
+    QCOMPARE(v.barridos > barridos, masDeDieciseis);
+    QVERIFY(v.barridos <= barridosMaximos);
 }
 
 QTEST_APPLESS_MAIN(TestBalanceHidrico)
