@@ -6,7 +6,9 @@
 #include "output/Chart.h"
 #include "output/ChartYear.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +22,8 @@ namespace {
 void dibujar(Chart &chart, const QString &estacion, const Climatograma::Valores &v)
 {
     chartYear::setTitle(chart, estacion);
-    chartYear::fill(*chart.series(QStringLiteral("Series2")), v.T);
-    chartYear::fill(*chart.series(QStringLiteral("Series1")), v.PP);
+    chartYear::fill(*chart.series(QStringLiteral("Series2")), v.T, floatToStr);
+    chartYear::fill(*chart.series(QStringLiteral("Series1")), v.PP, floatToStr);
 }
 
 } // namespace
@@ -72,6 +74,11 @@ void TFClimatograma::build()
 
     onClick(recalcular, &TFClimatograma::Button1Click);
     onClick(imprimir, &TFClimatograma::BImprimirClick);
+}
+
+QAbstractButton *TFClimatograma::computeButton() const
+{
+    return qobject_cast<QAbstractButton *>(control(QStringLiteral("Button1")));
 }
 
 void TFClimatograma::receive(const TDatosLocalidad &place)

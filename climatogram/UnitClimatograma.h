@@ -33,6 +33,8 @@ public:
 
 protected:
     const Campos &campos() const override;
+    // "Recalcular Datos" is this screen's compute button.
+    QAbstractButton *computeButton() const override;
     void build() override;
     // The refresh: temperatures, then precipitations, are read and held, and the chart redrawn.
     // A box that is not a number stops it with the chart as it was.

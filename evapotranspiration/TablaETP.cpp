@@ -42,6 +42,9 @@ void vaciar(Screen &pantalla, bool totales)
     }
 }
 
-void llenarSerie(ChartSeries &serie, const Evapotranspiracion::Meses &valores) { chartYear::fill(serie, valores); }
+void llenarSerie(ChartSeries &serie, const Evapotranspiracion::Meses &valores)
+{
+    chartYear::fill(serie, valores, floatToStr);
+}
 
 } // namespace verdeval::TablaETP

@@ -40,8 +40,10 @@ protected:
 
 protected:
     void build() override;
-    // The order is the screen's own, set while it is built.
+    // The order is the screen's own, set while it is built: the boxes, then "&Calcular".
     void arrangeTabOrder() override {}
+    // Enter moves on to the next control here.
+    bool enterComputes() const override { return false; }
 
 private:
     Evapotranspiracion::Estado m_estado;

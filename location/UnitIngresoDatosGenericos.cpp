@@ -1,5 +1,6 @@
 #include "location/UnitIngresoDatosGenericos.h"
 
+#include "platform/MonthBox.h"
 #include "platform/Widgets.h"
 #include "platform/core/Latitude.h"
 #include "platform/core/Messages.h"
@@ -59,8 +60,9 @@ void TFIngresoDatosGenericos::build()
     body()->addWidget(confirm, 0, Qt::AlignHCenter);
     body()->addStretch(1);
 
-    // Tab order: the place, then each row January to December.
-    QList<QWidget *> order{station, deg, min, degL, minL, alt, hem};
+    // Tab order: the place as it reads (name, latitude with its hemisphere, longitude,
+    // altitude), then each row January to December.
+    QList<QWidget *> order{station, deg, min, hem, degL, minL, alt};
     for (QLineEdit *e : pp)
         order << e;
     for (QLineEdit *e : t)
@@ -68,6 +70,11 @@ void TFIngresoDatosGenericos::build()
     order << confirm;
     for (int k = 1; k < order.size(); ++k)
         setTabOrder(order.at(k - 1), order.at(k));
+
+    for (const auto &[row, prefix] : {std::pair{&pp, QStringLiteral("EPP")}, std::pair{&t, QStringLiteral("ET")}})
+        for (QLineEdit *e : *row)
+            if (auto *m = qobject_cast<kit::MonthBox *>(e))
+                connect(m, &kit::MonthBox::spread, this, [this, prefix] { rowPasted(prefix); });
 
     pp.last()->installEventFilter(this);
     t.last()->installEventFilter(this);
@@ -87,6 +94,18 @@ bool TFIngresoDatosGenericos::eventFilter(QObject *watched, QEvent *event)
             guard([this] { EHemisferioExit(); });
     }
     return Screen::eventFilter(watched, event);
+}
+
+void TFIngresoDatosGenericos::rowPasted(const QString &prefix)
+{
+    const bool epp = prefix == QLatin1String("EPP");
+    for (int m = 1; m <= 12; ++m) {
+        if (text(prefix, m).isEmpty()) {
+            setText(epp ? QStringLiteral("EPPT") : QStringLiteral("ETT"), QString());
+            return;
+        }
+    }
+    guard([this, epp] { epp ? EPP12Exit() : ET12Exit(); });
 }
 
 void TFIngresoDatosGenericos::EPP12Exit()

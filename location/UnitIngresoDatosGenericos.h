@@ -33,9 +33,15 @@ public:
 
 protected:
     const Campos &campos() const override;
+    // The screen opens in the name box.
+    QWidget *initialFocus() const override { return control(QStringLiteral("EEstacion")); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A paste (or its undo) changed boxes of a row: the annual figure follows when the twelve
+    // boxes hold something, and is emptied otherwise, so that it never sums other values.
+    void rowPasted(const QString &prefix);
+
     std::array<double, 12> m_pp{};
     std::array<double, 12> m_t{};
     double m_ppTotal = 0;

@@ -256,7 +256,7 @@ QString Chart::dataText() const
     for (const ChartSeries *s : c.series) {
         chartscale::TableColumn column{s->title(), {}};
         for (const auto &p : s->points())
-            column.points.emplace_back(p.x, p.y);
+            column.points.push_back({p.x, p.y, p.label, p.text});
         columns.push_back(std::move(column));
     }
     return chartscale::tabSeparated(m_bottom.title, columns,

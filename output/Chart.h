@@ -31,6 +31,7 @@ public:
         double x;
         double y;
         QString label;
+        QString text; // the value as the cells beside the chart show it; empty when none does
     };
 
     ChartSeries(const QString &name, Kind kind, const QString &title, const QColor &color, Axis axis);
@@ -52,10 +53,10 @@ public:
     // June 1901), drawn as dates on the bottom axis.
     void setDateTime(bool dateTime);
     bool isDateTime() const { return m_dateTime; }
-    // Appends a point with the given X.
-    void AddXY(double x, double y, const QString &label = QString());
-    // Appends a point whose X is its ordinal (0 for the first), labelled with the text.
-    void Add(double y, const QString &label = QString());
+    // Appends a point with the given X; `text` is its value as a cell shows it, for copying.
+    void AddXY(double x, double y, const QString &label = QString(), const QString &text = QString());
+    // Appends a point whose X is its ordinal (0 for the first), labelled with the label.
+    void Add(double y, const QString &label = QString(), const QString &text = QString());
 
     const std::vector<Point> &points() const { return m_points; }
     QList<double> yValues() const;
@@ -160,7 +161,8 @@ public:
 
     // The series as tab-separated text for a spreadsheet, as "Copiar datos" puts it on the
     // clipboard: a header row (the bottom axis title, then each series' title) and one row per
-    // X value, read as the bottom axis labels it, with each series' value there.
+    // X value, named by its points' label or else as the bottom axis labels it, with each
+    // series' value there as its cell shows it, or to 4 significant digits.
     QString dataText() const;
     // "Copiar datos": dataText() to the clipboard.
     void copyData();

@@ -49,15 +49,15 @@ void ChartSeries::Clear()
     changed();
 }
 
-void ChartSeries::AddXY(double x, double y, const QString &label)
+void ChartSeries::AddXY(double x, double y, const QString &label, const QString &text)
 {
-    m_points.push_back({x, y, label});
+    m_points.push_back({x, y, label, text});
     changed();
 }
 
-void ChartSeries::Add(double y, const QString &label)
+void ChartSeries::Add(double y, const QString &label, const QString &text)
 {
-    AddXY(double(m_points.size()), y, label);
+    AddXY(double(m_points.size()), y, label, text);
 }
 
 QList<double> ChartSeries::yValues() const

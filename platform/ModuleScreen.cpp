@@ -3,7 +3,10 @@
 #include "platform/Widgets.h"
 #include "platform/core/Latitude.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,6 +43,28 @@ QHBoxLayout *ModuleScreen::addTopRow(const QString &stationCaption, bool calcula
     onClick(back, &ModuleScreen::BVolverAlIndiceClick);
     onClick(exit, &ModuleScreen::BCerrarClick);
     return extra;
+}
+
+QAbstractButton *ModuleScreen::computeButton() const
+{
+    return qobject_cast<QAbstractButton *>(control(QStringLiteral("BCalcular")));
+}
+
+void ModuleScreen::arrangeTabOrder()
+{
+    QAbstractButton *compute = computeButton();
+    tabBoxesThenButtons(compute);
+    if (!compute || !enterComputes())
+        return;
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        // The text part of an editable list is not a box of its own.
+        if (qobject_cast<QComboBox *>(e->parentWidget()))
+            continue;
+        connect(e, &QLineEdit::returnPressed, compute, [compute] {
+            if (compute->isEnabled())
+                compute->click();
+        });
+    }
 }
 
 void ModuleScreen::BVolverAlIndiceClick()

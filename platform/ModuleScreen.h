@@ -4,6 +4,7 @@
 #include "platform/core/CalcOutput.h"
 #include "platform/core/Messages.h"
 
+class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
 
@@ -25,8 +26,15 @@ public:
     void BCerrarClick();
 
 protected:
-    // Station, latitude and every box left to right, row by row, then the buttons.
-    void arrangeTabOrder() override { tabBoxesThenButtons(); }
+    // Station, latitude and every box left to right, row by row, then the compute button and
+    // the other buttons; Enter in a box presses the compute button where the screen wants it.
+    void arrangeTabOrder() override;
+    // The button that runs the screen's calculation ("&Calcular" unless the screen says).
+    virtual QAbstractButton *computeButton() const;
+    // Whether Enter in a box presses the compute button.
+    virtual bool enterComputes() const { return true; }
+    // A module screen opens with the focus in its first box.
+    QWidget *initialFocus() const override { return firstInputBox(); }
 
     // Adds the heading and the top row. Widgets the screen puts in `extra` (e.g. a threshold box)
     // come after the latitude boxes, before "&Calcular". Without calcular, no "&Calcular".

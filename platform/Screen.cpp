@@ -52,7 +52,7 @@ void Screen::ensureBuilt()
     m_controls.clear();
 }
 
-void Screen::tabBoxesThenButtons()
+void Screen::tabBoxesThenButtons(QWidget *firstButton)
 {
     QList<QWidget *> boxes;
     QList<QWidget *> others;
@@ -64,10 +64,25 @@ void Screen::tabBoxesThenButtons()
         else
             others << w;
     }
+    if (firstButton && others.removeOne(firstButton))
+        others.prepend(firstButton);
     // The line edit inside an editable list follows its list by itself.
     const QList<QWidget *> chain = boxes + others;
     for (int k = 1; k < chain.size(); ++k)
         setTabOrder(chain.at(k - 1), chain.at(k));
+}
+
+QWidget *Screen::firstInputBox() const
+{
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->window() != this || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
+            return w;
+        if (qobject_cast<QComboBox *>(w))
+            return w;
+    }
+    return nullptr;
 }
 
 void Screen::present()
@@ -117,8 +132,13 @@ void Screen::showEvent(QShowEvent *event)
 {
     ensureBuilt();
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // Opening: the focus goes where the user starts, before the screen's own activation,
+        // which may send it to a box a message names.
+        if (QWidget *w = initialFocus())
+            w->setFocus(Qt::OtherFocusReason);
         reactivate();
+    }
 }
 
 void Screen::hideEvent(QHideEvent *event)

@@ -102,8 +102,12 @@ protected:
     // reading order in which the screen created its controls.
     virtual void arrangeTabOrder() {}
     // Tab order: every box and list in reading order first, then the buttons and clickable
-    // labels in reading order.
-    void tabBoxesThenButtons();
+    // labels in reading order; `firstButton`, when given, right after the last box.
+    void tabBoxesThenButtons(QWidget *firstButton = nullptr);
+    // The control that has the focus when the screen opens; none leaves it to Qt.
+    virtual QWidget *initialFocus() const { return nullptr; }
+    // The first box or list of the Tab order that takes typing.
+    QWidget *firstInputBox() const;
     virtual void OnActivate() {}
     virtual void OnClose() {}
     // The screen's boxes as the user reads them: an error that names a box says which one.

@@ -1,5 +1,7 @@
 #include "platform/Widgets.h"
 
+#include "platform/MonthBox.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -274,11 +276,14 @@ QList<QLineEdit *> MonthTable::addBoxRow(const QString &title, const QString &pr
 {
     m_grid->addWidget(titleLabel(title, Title::Input), m_row, 0);
     QList<QLineEdit *> boxes;
+    auto row = std::make_shared<MonthBox::Row>();
     for (int k = 1; k <= count; ++k) {
-        QLineEdit *e = box(prefix + QString::number(k), 44, this);
-        e->setMaximumWidth(QWIDGETSIZE_MAX);
+        auto *e = new MonthBox(prefix + QString::number(k), this);
+        e->setMinimumWidth(44);
+        e->setRow(row);
         m_grid->addWidget(e, m_row, k);
         boxes << e;
+        row->append(e);
     }
     if (!annualName.isEmpty()) {
         if (annualIsCell) {

@@ -24,27 +24,37 @@ void titulo(Chart &chart, const QString &linea)
 }
 
 namespace {
-void empezar(ChartSeries &serie, double junio)
+QString comoCelda(double valor, int decimales)
+{
+    return decimales == sinCeldas ? QString() : floatToStrF(valor, decimales);
+}
+
+void empezar(ChartSeries &serie, double junio, int decimales)
 {
     serie.Clear();
     serie.setMarksVisible(false);
     serie.setDateTime(true);
-    serie.AddXY(inicioGrafico, junio);
+    serie.AddXY(inicioGrafico, junio, QString(), comoCelda(junio, decimales));
 }
 } // namespace
 
-void llenarFechas(ChartSeries &serie, const std::array<double, CalendarioAstronomico::cantidad> &valores)
+void llenarFechas(ChartSeries &serie, const std::array<double, CalendarioAstronomico::cantidad> &valores,
+                  int decimales)
 {
-    empezar(serie, valores[CalendarioAstronomico::cantidad - 1]);
-    for (int k = 0; k < CalendarioAstronomico::cantidad; ++k)
-        serie.AddXY(CalendarioAstronomico::fechas[k].X, valores[k]);
+    empezar(serie, valores[CalendarioAstronomico::cantidad - 1], decimales);
+    for (int k = 0; k < CalendarioAstronomico::cantidad; ++k) {
+        // The months are named by the date axis; the solstices and equinoxes by themselves.
+        const bool mes = CalendarioAstronomico::etiqueta(k) == QLatin1String(CalendarioAstronomico::fechas[k].titulo);
+        serie.AddXY(CalendarioAstronomico::fechas[k].X, valores[k], mes ? QString() : CalendarioAstronomico::etiqueta(k),
+                    comoCelda(valores[k], decimales));
+    }
 }
 
-void llenarMeses(ChartSeries &serie, const std::array<double, CalendarioMensual::cantidad> &valores)
+void llenarMeses(ChartSeries &serie, const std::array<double, CalendarioMensual::cantidad> &valores, int decimales)
 {
-    empezar(serie, valores[CalendarioMensual::cantidad - 1]);
+    empezar(serie, valores[CalendarioMensual::cantidad - 1], decimales);
     for (int k = 0; k < CalendarioMensual::cantidad; ++k)
-        serie.AddXY(CalendarioMensual::mes(k).X, valores[k]);
+        serie.AddXY(CalendarioMensual::mes(k).X, valores[k], QString(), comoCelda(valores[k], decimales));
 }
 
 bool algunaVacia(const Screen &screen, const QString &prefix, int count)

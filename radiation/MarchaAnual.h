@@ -27,11 +27,15 @@ void ejeDeFechas(Chart &chart, const QString &titulo);
 void titulo(Chart &chart, const QString &linea);
 
 // Empties the series and draws the sixteen dates of CalendarioAstronomico: the first point
-// at X = 166 with the value of date 16 (15 June), then one point per date.
-void llenarFechas(ChartSeries &serie, const std::array<double, CalendarioAstronomico::cantidad> &valores);
+// at X = 166 with the value of date 16 (15 June), then one point per date. Where a row of
+// cells shows the values with `decimales` decimals, the points carry those texts for copying;
+// sinCeldas when no cells do. Solstices and equinoxes are labelled as such.
+inline constexpr int sinCeldas = -1;
+void llenarFechas(ChartSeries &serie, const std::array<double, CalendarioAstronomico::cantidad> &valores,
+                  int decimales);
 
 // The same for the twelve months of CalendarioMensual: first point X = 166 with June's value.
-void llenarMeses(ChartSeries &serie, const std::array<double, CalendarioMensual::cantidad> &valores);
+void llenarMeses(ChartSeries &serie, const std::array<double, CalendarioMensual::cantidad> &valores, int decimales);
 
 // Writes prefix1..N in fixed notation with the given decimals.
 template <size_t N>

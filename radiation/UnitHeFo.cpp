@@ -89,9 +89,9 @@ void TFHeFo::BCalcularClick()
 
 void TFHeFo::llenarSeries(ChartSeries &heliofania, ChartSeries &fotoperiodo, ChartSeries &umbral) const
 {
-    MarchaAnual::llenarFechas(heliofania, m_estado.N);
-    MarchaAnual::llenarFechas(fotoperiodo, m_estado.P);
-    MarchaAnual::llenarFechas(umbral, m_estado.U);
+    MarchaAnual::llenarFechas(heliofania, m_estado.N, decimalesHoras);
+    MarchaAnual::llenarFechas(fotoperiodo, m_estado.P, decimalesHoras);
+    MarchaAnual::llenarFechas(umbral, m_estado.U, MarchaAnual::sinCeldas);
 }
 
 void TFHeFo::BImprimirInformeClick()

@@ -82,10 +82,10 @@ void TFIngresoInformacionRadiacion::llenarSeries(ChartSeries &global, ChartSerie
 {
     // No global line until a calculation has had the heliophany of every month.
     if (m_estado.global)
-        MarchaAnual::llenarMeses(global, m_estado.meses.Rg);
+        MarchaAnual::llenarMeses(global, m_estado.meses.Rg, decimalesRadiacion);
     else
         global.Clear();
-    MarchaAnual::llenarFechas(astronomica, m_estado.RaFechas);
+    MarchaAnual::llenarFechas(astronomica, m_estado.RaFechas, decimalesRadiacion);
 }
 
 void TFIngresoInformacionRadiacion::BImprimirClick()

@@ -24,7 +24,7 @@ void dibujar(Chart &chart, int primeraSerie, const QString &estacion, const Suma
     chartYear::setTitle(chart, estacion);
     for (int k = 0; k < SumaTemperatura::filas.size(); ++k)
         chartYear::fill(*chart.series(QStringLiteral("Series%1").arg(primeraSerie + k)),
-                        v.*SumaTemperatura::filas.at(k).valores);
+                        v.*SumaTemperatura::filas.at(k).valores, chartYear::wholeCell);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "output/Chart.h"
 #include "output/ChartYear.h"
+#include "platform/core/NumberText.h"
 #include "platform/Widgets.h"
 
 namespace verdeval::GraficosBalance {
@@ -15,10 +16,12 @@ void titulo(Chart &chart, const QString &primera, const QString &estacion)
     chart.titleAdd(estacion);
 }
 
-// Empties the series and adds the twelve months from July to June, each with its label.
-void llenar(Chart &chart, const char *serie, const BalanceHidrico::Meses &valores)
+// Empties the series and adds the twelve months from July to June, each with its label and,
+// where a row of boxes or cells shows the same values, their texts.
+void llenar(Chart &chart, const char *serie, const BalanceHidrico::Meses &valores,
+            chartYear::CellText celda = nullptr)
 {
-    chartYear::fill(*chart.series(QString::fromLatin1(serie)), valores);
+    chartYear::fill(*chart.series(QString::fromLatin1(serie)), valores, celda);
 }
 
 BalanceHidrico::Meses todos(double valor)
@@ -41,9 +44,9 @@ void preparar(Chart &chart)
 void llenarBalance(Chart &chart, const BalanceHidrico::Valores &v, const QString &estacion)
 {
     titulo(chart, tituloBalance, estacion);
-    llenar(chart, "Series1", v.P);
-    llenar(chart, "Series2", v.ETP);
-    llenar(chart, "Series3", v.ER);
+    llenar(chart, "Series1", v.P, floatToStr);
+    llenar(chart, "Series2", v.ETP, chartYear::wholeCell);
+    llenar(chart, "Series3", v.ER, chartYear::wholeCell);
     llenar(chart, "Series4", v.SH);
 }
 

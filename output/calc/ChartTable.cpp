@@ -27,16 +27,22 @@ QString tabSeparated(const QString &xTitle, const std::vector<TableColumn> &colu
 {
     // A row is an X value and how many earlier points of the same series stand at that X.
     using RowKey = std::pair<double, int>;
-    std::map<RowKey, std::vector<QString>> rows;
+    struct Row {
+        QString label;
+        std::vector<QString> values;
+    };
+    std::map<RowKey, Row> rows;
     for (size_t c = 0; c < columns.size(); ++c) {
         std::map<double, int> seen;
-        for (const auto &[x, y] : columns[c].points) {
-            if (!std::isfinite(x))
+        for (const TablePoint &p : columns[c].points) {
+            if (!std::isfinite(p.x))
                 continue;
-            std::vector<QString> &row = rows[{x, seen[x]++}];
-            row.resize(columns.size());
-            if (std::isfinite(y))
-                row[c] = floatToStr(y);
+            Row &row = rows[{p.x, seen[p.x]++}];
+            row.values.resize(columns.size());
+            if (row.label.isEmpty())
+                row.label = p.label;
+            if (std::isfinite(p.y))
+                row.values[c] = p.text.isEmpty() ? significantDigits(p.y, 4) : p.text;
         }
     }
 
@@ -44,9 +50,9 @@ QString tabSeparated(const QString &xTitle, const std::vector<TableColumn> &colu
     for (const TableColumn &column : columns)
         header << field(column.title);
     QString out = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const auto &[key, values] : rows) {
-        QStringList line{field(xLabel(key.first))};
-        for (const QString &v : values)
+    for (const auto &[key, row] : rows) {
+        QStringList line{field(row.label.isEmpty() ? xLabel(key.first) : row.label)};
+        for (const QString &v : row.values)
             line << v;
         out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }

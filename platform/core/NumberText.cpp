@@ -206,6 +206,25 @@ QString floatToStr(double value)
     return sign + out;
 }
 
+QString significantDigits(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value == 0)
+        return QStringLiteral("0");
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    QString out = floatToStrF(value, std::clamp(digits - 1 - magnitude, 0, 15));
+    if (out.contains(QLatin1Char('.'))) {
+        while (out.endsWith(QLatin1Char('0')))
+            out.chop(1);
+        if (out.endsWith(QLatin1Char('.')))
+            out.chop(1);
+    }
+    if (out == QLatin1String("-0"))
+        out = QStringLiteral("0");
+    return out;
+}
+
 QString floatToStrF(double value, int decimals)
 {
     if (!std::isfinite(value))

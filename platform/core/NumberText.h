@@ -25,6 +25,11 @@ QString floatToStr(double value);
 // rounds to zero never shows a minus sign.
 QString floatToStrF(double value, int decimals);
 
+// The value rounded to the given number of significant digits, in fixed notation without
+// trailing zeros (6.5064 -> "6.506", 1234.5 -> "1235", 12345.6 -> "12346", 0.012345 ->
+// "0.01235"); whole digits are never cut. Empty for a value that is not finite.
+QString significantDigits(double value, int digits);
+
 // Whole-number rounding, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
 

@@ -68,7 +68,7 @@ void calcularRadiacion(const BoxTexts &cajas, EstadoRadiacion &estado, CalcOutpu
     // All sixteen dates are computed before any cell changes: a polar day or night on one of
     // them stops the calculation with the screen as it was.
     estado.RaFechas = atLatitude(latitud, [&] { return Radiacion::astronomicaFechas(latitud); });
-    fila(out, QStringLiteral("ERA"), estado.RaFechas, 0);
+    fila(out, QStringLiteral("ERA"), estado.RaFechas, decimalesRadiacion);
 
     if (cajas.anyEmpty(QStringLiteral("EHE"), CalendarioMensual::cantidad)) {
         out.atencion(faltaHeliofania);
@@ -81,7 +81,7 @@ void calcularRadiacion(const BoxTexts &cajas, EstadoRadiacion &estado, CalcOutpu
     estado.heliofania = n;
     estado.meses = meses;
     estado.global = true;
-    fila(out, QStringLiteral("ERG"), estado.meses.Rg, 0);
+    fila(out, QStringLiteral("ERG"), estado.meses.Rg, decimalesRadiacion);
 }
 
 BoxTexts cajasHeliofania(const TDatosLocalidad &place) { return cajasEstacion(place); }
@@ -102,9 +102,9 @@ bool calcularHeliofania(const BoxTexts &cajas, EstadoHeliofania &estado, CalcOut
     // Each row is computed in full before it is written: a date without a value stops the
     // calculation with that row as it was.
     estado.N = atLatitude(latitud, [&] { return Heliofania::astronomica(latitud); });
-    fila(out, QStringLiteral("ERG"), estado.N, 1);
+    fila(out, QStringLiteral("ERG"), estado.N, decimalesHoras);
     estado.P = atLatitude(latitud, [&] { return Heliofania::fotoperiodos(latitud); });
-    fila(out, QStringLiteral("ERA"), estado.P, 1);
+    fila(out, QStringLiteral("ERA"), estado.P, decimalesHoras);
     estado.U.fill(cajas.number(QStringLiteral("EHE")));
     return true;
 }

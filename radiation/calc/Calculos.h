@@ -14,6 +14,10 @@ class CalcOutput;
 // in, the cells and messages out through CalcOutput in the order the screen shows them, the
 // held values updated as each step succeeds, CalcError where the screen stops.
 
+// The decimals of the cells: radiations in whole cal/cm² day, hours with one decimal.
+inline constexpr int decimalesRadiacion = 0;
+inline constexpr int decimalesHoras = 1;
+
 // What the radiation screen holds from one calculation to the next (zero at first).
 struct EstadoRadiacion {
     double latitud = 0;

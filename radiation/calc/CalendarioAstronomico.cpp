@@ -10,4 +10,15 @@ QStringList titulos()
     return out;
 }
 
+QString etiqueta(int k)
+{
+    switch (k) {
+    case 0: return QStringLiteral("Sol jun");
+    case 4: return QStringLiteral("Eq sep");
+    case 8: return QStringLiteral("Sol dic");
+    case 12: return QStringLiteral("Eq mar");
+    default: return QString::fromLatin1(fechas.at(k).titulo);
+    }
+}
+
 } // namespace verdeval::CalendarioAstronomico

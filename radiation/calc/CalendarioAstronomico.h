@@ -45,6 +45,10 @@ inline constexpr std::array<FechaAstronomica, cantidad> fechas{{
 // The sixteen column captions, "Sol" to "Jun".
 QStringList titulos();
 
+// A date's caption where it must stand alone, in a copied table or a list: the solstices and
+// equinoxes say which ("Sol jun", "Eq sep", "Sol dic", "Eq mar"), the months are their caption.
+QString etiqueta(int k);
+
 } // namespace CalendarioAstronomico
 
 // Where every line of the radiation and heliophany charts starts: mid-June of the year

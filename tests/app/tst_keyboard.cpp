@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace verdeval;
@@ -31,6 +32,8 @@ private slots:
     void tabFollowsReadingOrder();
     void failedBoxGetsTheFocus_data();
     void failedBoxGetsTheFocus();
+    void moduleScreenStartsInItsFirstBox_data();
+    void moduleScreenStartsInItsFirstBox();
 
 private:
     // Shows the screen as the active window, with the focus on the named control.
@@ -139,16 +142,20 @@ void TestKeyboard::tabFollowsReadingOrder_data()
     const QString place = "EEstacion EGrados EMinutos EHemisferio ";
     QTest::newRow("radiation") << "TFIngresoInformacionRadiacion"
                                << place + "EHE1 EHE2 EHE3 EHE4 EHE5 EHE6 EHE7 EHE8 EHE9 EHE10 EHE11 EHE12 "
-                                          "BVolverAlIndice BCalcular BCerrar Chart1 BImprimir";
+                                          "BCalcular BVolverAlIndice BCerrar Chart1 BImprimir";
     QTest::newRow("heliophany, threshold after the latitude")
-        << "TFHeFo" << place + "EHE BVolverAlIndice BCalcular BCerrar Chart1 BImprimirInforme";
+        << "TFHeFo" << place + "EHE BCalcular BVolverAlIndice BCerrar Chart1 BImprimirInforme";
     QTest::newRow("water balance") << "TFBHC"
                                    << place + "ECC EPP1 EPP2 EPP3 EPP4 EPP5 EPP6 EPP7 EPP8 EPP9 EPP10 EPP11 EPP12 "
                                               "ET1 ET2 ET3 ET4 ET5 ET6 ET7 ET8 ET9 ET10 ET11 ET12 "
-                                              "BVolverAlIndice BCalcular BCerrar BGraficos BImprimir";
+                                              "BCalcular BVolverAlIndice BCerrar BGraficos BImprimir";
     QTest::newRow("chill hours") << "TFHF"
                                  << place + "ETmi1 ETmi2 ETmi3 ETmi4 ETmi5 ETmi6 ETmi7 ETmi8 ETmi9 ETmi10 ETmi11 "
-                                            "ETmi12 BVolverAlIndice BCalcular BCerrar BImprimir";
+                                            "ETmi12 BCalcular BVolverAlIndice BCerrar BImprimir";
+    QTest::newRow("climatogram") << "TFClimatograma"
+                                 << place + "EPP1 EPP2 EPP3 EPP4 EPP5 EPP6 EPP7 EPP8 EPP9 EPP10 EPP11 EPP12 "
+                                            "ET1 ET2 ET3 ET4 ET5 ET6 ET7 ET8 ET9 ET10 ET11 ET12 "
+                                            "Button1 BVolverAlIndice BCerrar Chart1 BImprimir";
 }
 
 void TestKeyboard::tabFollowsReadingOrder()
@@ -201,6 +208,60 @@ void TestKeyboard::failedBoxGetsTheFocus()
     auto *box = qobject_cast<QLineEdit *>(s.control(badBox));
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->selectedText(), QString("7,5"));
+}
+
+void TestKeyboard::moduleScreenStartsInItsFirstBox_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("box");     // a box to press Enter in
+    QTest::addColumn<QString>("compute"); // the screen's compute button
+    QTest::addColumn<QString>("next");    // where Enter goes when it does not compute
+    QTest::newRow("radiation") << "TFIngresoInformacionRadiacion" << "EHE3" << "BCalcular" << "";
+    QTest::newRow("heliophany") << "TFHeFo" << "EHE" << "BCalcular" << "";
+    QTest::newRow("water balance") << "TFBHC" << "EPP5" << "BCalcular" << "";
+    QTest::newRow("chill hours") << "TFHF" << "ETmi2" << "BCalcular" << "";
+    QTest::newRow("temperature sums") << "TFST" << "EGrados" << "BCalcular" << "";
+    QTest::newRow("climatogram") << "TFClimatograma" << "ET1" << "Button1" << "";
+    // The evapotranspiration entry keeps Enter for moving on.
+    QTest::newRow("evapotranspiration") << "TFIngresoInformacion" << "ETMMe3" << "BCalcular" << "ETMMe4";
+}
+
+// A module screen opens with the focus in its first box, not on "&Volver al Índice"; Enter in
+// a box presses the compute button.
+void TestKeyboard::moduleScreenStartsInItsFirstBox()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, box);
+    QFETCH(QString, compute);
+    QFETCH(QString, next);
+    TestApp app;
+    app->start();
+    Screen &s = *app->screen(screen);
+    // The climatogram draws itself on opening: with empty boxes it would rightly send the
+    // focus to the first empty one.
+    if (screen == "TFClimatograma")
+        for (const char *prefix : {"EPP", "ET"})
+            fillRow(s, prefix, "10 10 10 10 10 10 10 10 10 10 10 10");
+    s.present();
+    QApplication::setActiveWindow(&s);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("EEstacion"));
+
+    auto *button = qobject_cast<QAbstractButton *>(s.control(compute));
+    QVERIFY(button);
+    QSignalSpy pressed(button, &QAbstractButton::clicked);
+    QWidget *w = focusOn(s, box);
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(pressed.count(), next.isEmpty() ? 1 : 0);
+    if (!next.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+
+    // Closed with its last focus on a button and opened again: the first box once more.
+    s.closeScreen();
+    s.present();
+    QApplication::setActiveWindow(&s);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("EEstacion"));
 }
 
 QTEST_MAIN(TestKeyboard)

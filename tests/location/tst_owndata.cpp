@@ -4,6 +4,7 @@
 #include "location/UnitIngresoDatosGenericos.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
     void confirmRefusesMissingOrBadMonths_data();
     void confirmRefusesMissingOrBadMonths();
     void confirmAcceptsEmptyName();
+    void readingOrderAndPastedColumn();
 };
 
 namespace {
@@ -193,6 +195,37 @@ void TestOwnData::confirmAcceptsEmptyName()
     QCOMPARE(loc.EEstacion, QString());
     QCOMPARE(loc.EPPT, QString("120"));
     QVERIFY(app->FIndice().isVisible());
+}
+
+// Typed in reading order the values land where they belong (the hemisphere beside the
+// latitude), and a column of twelve pasted from a spreadsheet fills the row with its total;
+// undo takes both back.
+void TestOwnData::readingOrderAndPastedColumn()
+{
+    TestApp app;
+    app->start();
+    auto &own = app->FIngresoDatosGenericos();
+    own.present();
+    QApplication::setActiveWindow(&own);
+    QCOMPARE(QApplication::focusWidget(), own.control("EEstacion"));
+    const QStringList typed{"Campo propio", "34", "35", "S", "58", "20", "25"};
+    for (const QString &t : typed) {
+        QTest::keyClicks(QApplication::focusWidget(), t);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QStringList({own.text("EEstacion"), own.text("EGrados"), own.text("EMinutos"), own.text("EHemisferio"),
+                          own.text("EGradosL"), own.text("EMinutosL"), own.text("EAltitud")}),
+             typed);
+    QCOMPARE(QApplication::focusWidget(), own.control("EPP1"));
+
+    QApplication::clipboard()->setText("10\r\n10\r\n10\r\n10\r\n10\r\n10\r\n10\r\n10\r\n10\r\n10\r\n10\r\n10\r\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(row(own, "EPP", 12), kPP);
+    QCOMPARE(own.text("EPPT"), QString("120"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(row(own, "EPP", 12), QString(11, ' '));
+    QCOMPARE(own.text("EPPT"), QString());
+    QVERIFY(app.dialogs->shown.isEmpty());
 }
 
 QTEST_MAIN(TestOwnData)

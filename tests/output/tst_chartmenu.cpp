@@ -145,30 +145,29 @@ void TestChartMenu::copiesTheRadiationChart()
     QStringList months;
     for (int k = 1; k < rows.size(); ++k)
         months << rows.at(k).value(0);
-    QCOMPARE(months.join(QLatin1Char(' ')), "Jun Jun Jul Ago Sep Sep Oct Nov Dic Dic Ene Feb Mar Mar Abr May Jun");
-    // Values as the chart holds them; rounded, they read as the cells do.
-    auto rounded = [](const QString &field) { return field.isEmpty() ? QString() : floatToStrF(strToFloat(field), 0); };
+    // The solstices and equinoxes are named as such, not by their month.
+    QCOMPARE(months.join(QLatin1Char(' ')), "Jun Sol jun Jul Ago Sep Eq sep Oct Nov Dic Sol dic Ene Feb Mar Eq mar Abr May Jun");
+    // The values read exactly as the cells show them.
     QStringList astronomica, global;
     for (int k = 2; k < rows.size(); ++k) {
-        astronomica << rounded(rows.at(k).value(2));
+        astronomica << rows.at(k).value(2);
         if (!rows.at(k).value(1).isEmpty())
-            global << rounded(rows.at(k).value(1));
+            global << rows.at(k).value(1);
     }
     QCOMPARE(astronomica.join(QLatin1Char(' ')), test::row(r.screen, QStringLiteral("ERA"), 16));
     QCOMPARE(global.join(QLatin1Char(' ')), test::row(r.screen, QStringLiteral("ERG"), 12));
-    QCOMPARE(rounded(rows.at(1).value(1)), r.screen.text(QStringLiteral("ERG12")));
-    QCOMPARE(rounded(rows.at(1).value(2)), r.screen.text(QStringLiteral("ERA16")));
+    QCOMPARE(rows.at(1).value(1), r.screen.text(QStringLiteral("ERG12")));
+    QCOMPARE(rows.at(1).value(2), r.screen.text(QStringLiteral("ERA16")));
     // The global line has no point at the solstices and equinoxes.
     for (int row : {2, 6, 10, 14})
         QCOMPARE(rows.at(row).value(1), QString());
-    // The full value, not the rounded one.
-    QVERIFY2(rows.at(3).value(2).contains(QLatin1Char('.')), qPrintable(rows.at(3).join('|')));
 }
 
 void TestChartMenu::copiesTwelveMonthSlots()
 {
     // A climatogram-like chart: precipitation bars on the left axis, temperature on the right,
-    // July to June, one month without a temperature.
+    // July to June, one month without a temperature. No cells show these values: they are
+    // copied to 4 significant digits.
     Chart chart(QStringLiteral("Chart1"));
     chart.setBottomAxisMonthSlots();
     chart.bottomAxis().title = QStringLiteral("Meses del año");
@@ -183,17 +182,17 @@ void TestChartMenu::copiesTwelveMonthSlots()
     QCOMPARE(QGuiApplication::clipboard()->text(),
              "Meses del año\tPrecipitación\tTemperatura\n"
              "Jul\t0.5\t7\n"
-             "Ago\t10.5\t7.33333333333333\n"
-             "Sep\t20.5\t7.66666666666667\n"
+             "Ago\t10.5\t7.333\n"
+             "Sep\t20.5\t7.667\n"
              "Oct\t30.5\t\n"
-             "Nov\t40.5\t8.33333333333333\n"
-             "Dic\t50.5\t8.66666666666667\n"
+             "Nov\t40.5\t8.333\n"
+             "Dic\t50.5\t8.667\n"
              "Ene\t60.5\t9\n"
-             "Feb\t70.5\t9.33333333333333\n"
-             "Mar\t80.5\t9.66666666666667\n"
+             "Feb\t70.5\t9.333\n"
+             "Mar\t80.5\t9.667\n"
              "Abr\t90.5\t10\n"
-             "May\t100.5\t10.3333333333333\n"
-             "Jun\t110.5\t10.6666666666667\n");
+             "May\t100.5\t10.33\n"
+             "Jun\t110.5\t10.67\n");
 }
 
 void TestChartMenu::savesWhatIsDrawn_data()

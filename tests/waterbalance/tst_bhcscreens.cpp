@@ -223,7 +223,8 @@ void TestBhcScreens::tabFollowsReadingOrder()
     for (const char *prefix : {"EPP", "ET"})
         for (int m = 1; m <= 12; ++m)
             expected << QString(prefix) + QString::number(m);
-    expected << "BVolverAlIndice" << "BCalcular" << "BCerrar" << "BGraficos" << "BImprimir";
+    // From the last box straight to "&Calcular".
+    expected << "BCalcular" << "BVolverAlIndice" << "BCerrar" << "BGraficos" << "BImprimir";
     QStringList visited;
     for (int k = 0; k < expected.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
