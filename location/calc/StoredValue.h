@@ -13,7 +13,6 @@ struct StoredValue
     QString text;
     bool binary = false;
 
-    bool isMissing() const { return !binary && text.isEmpty(); }
     // A finite number with "." as its decimal separator, as a box would take it.
     bool isNumber() const;
     bool operator==(const StoredValue &other) const { return text == other.text && binary == other.binary; }
