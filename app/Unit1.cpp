@@ -256,6 +256,10 @@ void TFIndice::openDatabase(const QString &drive)
     auto db = std::make_unique<ClimateDatabase>();
     db->openDrive(*m_driveMap, drive);
     m_db = std::move(db);
+    // The user's own file was there but could not be used: say so before another is shown.
+    if (const QStringList passedOver = m_db->passedOver(); !passedOver.isEmpty())
+        dialogs().atencion(this, passedOver.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                                     + QStringLiteral("Se usa en su lugar la base de datos climática %1.").arg(m_db->filePath()));
     showLists(m_dbProvinces, m_dbLocalities);
     m_dbProvinces->replaceItems(m_db->provinces());
 }
@@ -285,19 +289,28 @@ void TFIndice::loadPlace()
     bar->show();
     wait.present();
 
-    // The waiting window closes however the load ends, and the index shows what was written.
-    struct Finish {
-        TFIndice *index;
-        TForm9 &wait;
-        ~Finish()
-        {
-            wait.closeScreen();
-            index->showLocation();
-        }
-    } finish{this, wait};
+    QStringList notices;
+    {
+        // The waiting window closes however the load ends, and the index shows the location:
+        // the new place, or the one before when the load failed.
+        struct Finish {
+            TFIndice *index;
+            TForm9 &wait;
+            ~Finish()
+            {
+                wait.closeScreen();
+                index->showLocation();
+            }
+        } finish{this, wait};
 
-    loadLocality(*m_db, m_dbProvinces->currentText(), m_dbLocalities->currentText(), m_loc, [&wait] { wait.StepIt(); });
-    bar->hide();
+        notices = loadLocality(*m_db, m_dbProvinces->currentText(), m_dbLocalities->currentText(), m_loc,
+                               [&wait] { wait.StepIt(); });
+        bar->hide();
+    }
+    // Series of the place that the file holds wrongly, said once, over the loaded place.
+    if (!notices.isEmpty())
+        dialogs().atencion(this, QStringLiteral("En la base de datos climática %1:\n").arg(m_db->filePath())
+                                     + notices.join(QLatin1Char('\n')));
 }
 
 // ---- Module launchers ------------------------------------------------------------------

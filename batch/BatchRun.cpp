@@ -9,7 +9,6 @@
 #include "platform/core/NumberText.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -122,7 +121,7 @@ QList<SourcePlace> databasePlaces(const QString &path)
         for (const QString &locality : db.localities(province)) {
             SourcePlace p{province, locality, TDatosLocalidad(), QString()};
             try {
-                loadLocality(db, province, locality, p.place);
+                p.loadNotice = loadLocality(db, province, locality, p.place).join(QLatin1Char(' '));
             } catch (const CalcError &e) {
                 p.loadError = msg::standardErrorText(e.message());
                 p.loadDetail = e.detail();
@@ -185,6 +184,9 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
             // Nothing said why, as the screen leaves a method without its data empty.
             error = QStringLiteral("Fila no calculada: faltan datos para este cálculo.");
         }
+        // A series the load took as missing is said on every line of the place.
+        if (!place.loadNotice.isEmpty())
+            detail = detail.isEmpty() ? place.loadNotice : place.loadNotice + QLatin1Char(' ') + detail;
         for (int k = 0; k < row.cells.size(); ++k)
             fields << (written && k < cells.size() && cells.at(k) ? cells.at(k)->text : QString());
         fields << error << detail;
@@ -302,12 +304,12 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err)
     if (source == QLatin1String("catalogue")) {
         places = cataloguePlaces();
     } else {
-        if (!QFileInfo(source).isFile())
-            return fail(QStringLiteral("no existe el archivo de base de datos %1").arg(source));
+        // What the path is (missing, a folder, not a database, in use) is the opening's to say.
         try {
             places = databasePlaces(source);
         } catch (const CalcError &e) {
-            return fail(msg::standardErrorText(e.message()));
+            return fail(msg::standardErrorText(e.message())
+                        + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
         }
     }
 

@@ -19,6 +19,7 @@ struct SourcePlace {
     TDatosLocalidad place;
     QString loadError;
     QString loadDetail; // the line in Spanish that explains the load error
+    QString loadNotice; // the series the load took as missing, and why (the index's notice)
 };
 
 // The places of the built-in catalogue, in catalogue order; each with the province list that
@@ -26,7 +27,8 @@ struct SourcePlace {
 QList<SourcePlace> cataloguePlaces();
 
 // The places of a climate database file: every locality of every province, in table order.
-// An unreadable file raises CalcError; a locality that fails to load is kept with its error.
+// An unreadable file raises CalcError; a locality that fails to load is kept with its error,
+// one whose series the load took as missing with the notice that says so.
 QList<SourcePlace> databasePlaces(const QString &path);
 
 // The table of one module over the places, as CSV (RFC 4180, UTF-8, "." decimals): a header

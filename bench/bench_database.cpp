@@ -57,7 +57,7 @@ bool measure(const QString &path, int provinces, int localities, int runs, Resul
     r->loadMs = medianMs(runs, [&] {
         complete = db.queryLocality(province, locality).found;
         for (const SeriesTable t : seriesLoadOrder())
-            complete = !db.querySeries(t, province, locality).first().isEmpty() && complete;
+            complete = !db.querySeries(t, province, locality).first().text.isEmpty() && complete;
     });
     if (!complete)
         std::fprintf(stderr, "%s: the locality did not load whole\n", qPrintable(locality));

@@ -2,7 +2,7 @@
 
 #include "location/DriveMap.h"
 #include "platform/core/Errors.h"
-#include "platform/core/NumberText.h"
+#include "platform/core/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +45,30 @@ QString errorText(const QSqlError &error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
+}
+
+// SQLite answers "busy" (5) or "locked" (6) while another connection, usually another
+// program, holds the file with a lock that keeps readers out: the file is sound, only in use.
+bool inUse(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6")
+           || error.databaseText().contains(QLatin1String("database is locked"), Qt::CaseInsensitive);
+}
+
+// How long a query waits for another program to release the file before it says the file is
+// in use: long enough for a brief write, short enough not to freeze the index.
+const int busyWaitMs = 1000;
+
+// A value as the program reads it: a blob has no text, everything else its text as the
+// database layer renders it (an infinite number as "inf"), a missing value the empty text.
+StoredValue stored(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QByteArray)
+        return {QString(), true};
+    return {v.toString(), false};
 }
 
 // Identifiers are written in brackets: SQLite never reads a bracketed name as a text value.
@@ -135,13 +159,26 @@ struct ClimateDatabase::Impl
     std::array<Statement, 8> series;
 
     // After preload(): the first row of each locality in LocPorProv (its six fields as read) and
-    // in each series table (its twelve texts), by province and locality as NOCASE compares them.
+    // in each series table (its twelve values), by province and locality as NOCASE compares them.
     bool preloaded = false;
     QHash<QString, QVariantList> localityRows;
-    std::array<QHash<QString, QStringList>, 8> seriesRows;
+    std::array<QHash<QString, QList<StoredValue>>, 8> seriesRows;
+    // Why the paths tried before this file were passed over.
+    QStringList passedOver;
+
+    [[noreturn]] void failInUse(const QSqlError &error) const
+    {
+        throw CalcError(QStringLiteral("La base de datos climática %1 está en uso por otro programa, que no "
+                                       "deja leerla ahora (%2)")
+                            .arg(shown(path), errorText(error)))
+            .withDetail(QStringLiteral("El archivo no está dañado: vuelva a intentarlo en unos momentos, o cuando "
+                                       "el otro programa haya terminado de usarlo."));
+    }
 
     [[noreturn]] void fail(const QString &table, const QSqlError &error) const
     {
+        if (inUse(error))
+            failInUse(error);
         throw CalcError(QStringLiteral("No se pudo leer la tabla %1 de la base de datos climática %2, "
                                        "que puede estar dañada (%3)")
                             .arg(table, shown(path), errorText(error)));
@@ -183,6 +220,7 @@ struct ClimateDatabase::Impl
                    : QString();
     }
 
+    void openFile(const QString &file);
     void checkSchema();
     void prepareAll();
     void clear();
@@ -191,10 +229,13 @@ struct ClimateDatabase::Impl
 void ClimateDatabase::Impl::checkSchema()
 {
     QSqlQuery q = newQuery();
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')")))
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"))) {
+        if (inUse(q.lastError()))
+            failInUse(q.lastError());
         throw CalcError(QStringLiteral("El archivo %1 está dañado o no se puede leer como base de datos "
                                        "climática (%2)")
                             .arg(shown(path), errorText(q.lastError())));
+    }
     QSet<QString> tables;
     while (q.next())
         tables.insert(q.value(0).toString().toLower());
@@ -276,6 +317,7 @@ void ClimateDatabase::Impl::clear()
     for (Statement &statement : series)
         statement.query.reset();
     preloaded = false;
+    passedOver.clear();
     localityRows.clear();
     for (auto &rows : seriesRows)
         rows.clear();
@@ -295,60 +337,84 @@ ClimateDatabase::~ClimateDatabase()
     close();
 }
 
-void ClimateDatabase::open(const QStringList &candidatePaths)
+void ClimateDatabase::Impl::openFile(const QString &file)
 {
-    close();
-
-    QString path;
-    for (const QString &candidate : candidatePaths) {
-        if (QFileInfo(candidate).isFile()) {
-            path = candidate;
-            break;
-        }
-    }
-    if (path.isEmpty()) {
-        QStringList names;
-        for (const QString &candidate : candidatePaths)
-            names << shown(candidate);
-        if (names.isEmpty())
-            throw CalcError(QStringLiteral("No se indicó dónde buscar la base de datos climática"));
-        throw CalcError(names.size() == 1
-                            ? QStringLiteral("No se encontró la base de datos climática: no existe el archivo %1")
-                                  .arg(names.first())
-                            : QStringLiteral("No se encontró la base de datos climática: no existe ninguno de los archivos %1")
-                                  .arg(listed(names)));
-    }
+    const QFileInfo info(file);
+    if (info.isSymLink() && !info.exists())
+        throw CalcError(QStringLiteral("%1 es un enlace que no lleva a ningún archivo: no es una base de datos climática")
+                            .arg(shown(file)));
+    if (info.isDir())
+        throw CalcError(QStringLiteral("%1 es una carpeta, no el archivo de una base de datos climática").arg(shown(file)));
+    // A device or a pipe could make the reading wait for ever.
+    if (!info.isFile())
+        throw CalcError(QStringLiteral("%1 no es un archivo común: no puede ser una base de datos climática").arg(shown(file)));
 
     // The file must be an SQLite database; SQLite itself would take an empty file for an
     // empty database and only fail later on any other file.
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw CalcError(QStringLiteral("No se puede leer el archivo %1: %2").arg(shown(path), file.errorString()));
-        const QByteArray header = file.read(16);
-        if (header.isEmpty() && file.size() == 0)
-            throw CalcError(QStringLiteral("El archivo %1 está vacío: no es una base de datos climática").arg(shown(path)));
+        QFile bytes(file);
+        if (!bytes.open(QIODevice::ReadOnly))
+            throw CalcError(QStringLiteral("No se puede leer el archivo %1: %2").arg(shown(file), bytes.errorString()));
+        const QByteArray header = bytes.read(16);
+        if (header.isEmpty() && bytes.size() == 0)
+            throw CalcError(QStringLiteral("El archivo %1 está vacío: no es una base de datos climática").arg(shown(file)));
         if (header != QByteArray("SQLite format 3\0", 16))
-            throw CalcError(QStringLiteral("El archivo %1 no es una base de datos SQLite").arg(shown(path)));
+            throw CalcError(QStringLiteral("El archivo %1 no es una base de datos SQLite").arg(shown(file)));
     }
 
-    d->connectionName = QStringLiteral("verdeval-climate-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    d->path = path;
-    d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
-    d->db.setDatabaseName(path);
-    d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    try {
-        if (!d->db.open())
-            throw CalcError(QStringLiteral("No se pudo abrir la base de datos climática %1: %2")
-                                .arg(shown(path), errorText(d->db.lastError())));
-        // Belt and braces over the read-only opening: this connection never writes.
-        QSqlQuery(d->db).exec(QStringLiteral("PRAGMA query_only = 1"));
-        d->checkSchema();
-        d->prepareAll();
-    } catch (...) {
-        d->clear();
-        throw;
+    connectionName = QStringLiteral("verdeval-climate-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    path = file;
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs));
+    if (!db.open()) {
+        if (inUse(db.lastError()))
+            failInUse(db.lastError());
+        throw CalcError(QStringLiteral("No se pudo abrir la base de datos climática %1: %2")
+                            .arg(shown(file), errorText(db.lastError())));
     }
+    // Belt and braces over the read-only opening: this connection never writes.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 1"));
+    checkSchema();
+    prepareAll();
+}
+
+void ClimateDatabase::open(const QStringList &candidatePaths)
+{
+    close();
+    if (candidatePaths.isEmpty())
+        throw CalcError(QStringLiteral("No se indicó dónde buscar la base de datos climática"));
+
+    // A path that exists but cannot be used is the user's own file gone wrong: the next path
+    // is tried, and the user is told why this one was not used.
+    QStringList passedOver;
+    std::optional<CalcError> firstFailure;
+    for (const QString &candidate : candidatePaths) {
+        const QFileInfo info(candidate);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        try {
+            d->openFile(candidate);
+            d->passedOver = passedOver;
+            return;
+        } catch (const CalcError &e) {
+            d->clear();
+            if (!firstFailure)
+                firstFailure = e;
+            passedOver << msg::standardErrorText(e.message());
+        }
+    }
+    if (firstFailure)
+        throw *firstFailure;
+
+    QStringList names;
+    for (const QString &candidate : candidatePaths)
+        names << shown(candidate);
+    throw CalcError(names.size() == 1
+                        ? QStringLiteral("No se encontró la base de datos climática: no existe el archivo %1")
+                              .arg(names.first())
+                        : QStringLiteral("No se encontró la base de datos climática: no existe ninguno de los archivos %1")
+                              .arg(listed(names)));
 }
 
 void ClimateDatabase::openDrive(const DriveMap &drives, const QString &drive)
@@ -372,6 +438,11 @@ bool ClimateDatabase::isOpen() const
 QString ClimateDatabase::filePath() const
 {
     return shown(d->path);
+}
+
+QStringList ClimateDatabase::passedOver() const
+{
+    return d->passedOver;
 }
 
 namespace {
@@ -434,15 +505,15 @@ void ClimateDatabase::preload()
         if (!s.exec(QStringLiteral("SELECT [nomprov], [nomloc], %1 FROM %2").arg(months.join(QStringLiteral(", ")), ident(table))
                     + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order)))
             d->fail(table, s.lastError());
-        QHash<QString, QStringList> &rows = d->seriesRows[i];
+        QHash<QString, QList<StoredValue>> &rows = d->seriesRows[i];
         while (s.next()) {
             const QString key = nocaseKey(s.value(0).toString(), s.value(1).toString());
             if (rows.contains(key))
                 continue;
-            QStringList texts(12, QString());
+            QList<StoredValue> values(12);
             for (int m = 0; m < 12; ++m)
-                texts[m] = s.value(2 + m).toString();
-            rows.insert(key, texts);
+                values[m] = stored(s.value(2 + m));
+            rows.insert(key, values);
         }
     }
     d->preloaded = true;
@@ -452,15 +523,14 @@ LocalityRecord ClimateDatabase::queryLocality(const QString &province, const QSt
 {
     requireOpen(*this);
     LocalityRecord r;
-    QVariant minutes;
     auto take = [&](const QVariantList &row) {
         r.found = true;
         r.name = row.at(0).toString();
-        r.latDeg = row.at(1).toString();
-        minutes = row.at(2);
-        r.lonDeg = row.at(3).toString();
-        r.lonMin = row.at(4).toString();
-        r.altitude = row.at(5).toString();
+        r.latDeg = stored(row.at(1));
+        r.latMin = stored(row.at(2));
+        r.lonDeg = stored(row.at(3));
+        r.lonMin = stored(row.at(4));
+        r.altitude = stored(row.at(5));
     };
     if (d->preloaded) {
         const auto it = d->localityRows.constFind(nocaseKey(value(province), value(locality)));
@@ -472,18 +542,10 @@ LocalityRecord ClimateDatabase::queryLocality(const QString &province, const QSt
             take({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
         q.finish();
     }
-    // A number as stored; a text must be a number; nothing at all reads as 0.
-    const QString minutesText = minutes.toString();
-    if (minutes.isNull() || minutesText.trimmed().isEmpty())
-        r.latMin = 0;
-    else if (minutes.typeId() == QMetaType::QString || minutes.typeId() == QMetaType::QByteArray)
-        r.latMin = strToFloat(minutesText);
-    else
-        r.latMin = minutes.toDouble();
     return r;
 }
 
-QStringList ClimateDatabase::querySeries(SeriesTable table, const QString &province, const QString &locality) const
+QList<StoredValue> ClimateDatabase::querySeries(SeriesTable table, const QString &province, const QString &locality) const
 {
     requireOpen(*this);
     std::size_t index = 0;
@@ -492,15 +554,15 @@ QStringList ClimateDatabase::querySeries(SeriesTable table, const QString &provi
     if (index == seriesLoadOrder().size())
         throw CalcError(QStringLiteral("La base de datos climática no tiene esa serie"));
     if (d->preloaded)
-        return d->seriesRows[index].value(nocaseKey(value(province), value(locality)), QStringList(12, QString()));
+        return d->seriesRows[index].value(nocaseKey(value(province), value(locality)), QList<StoredValue>(12));
     QSqlQuery &q = d->run(d->series.at(index), {province, locality});
-    QStringList texts(12, QString());
+    QList<StoredValue> values(12);
     if (q.next()) {
         for (int m = 0; m < 12; ++m)
-            texts[m] = q.value(m).toString();
+            values[m] = stored(q.value(m));
     }
     q.finish();
-    return texts;
+    return values;
 }
 
 } // namespace verdeval

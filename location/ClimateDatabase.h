@@ -1,5 +1,8 @@
 #pragma once
 
+#include "location/calc/StoredValue.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,19 +22,18 @@ const std::array<SeriesTable, 8> &seriesLoadOrder();
 QString seriesTableName(SeriesTable table);
 QString seriesCode(SeriesTable table);
 
-// The metadata of a locality as the database holds it. Texts are the values as the database
-// layer renders them (a missing value is the empty text); the latitude minutes are read as a
-// number. A locality the database does not have gives found = false, empty texts, 0 minutes.
+// The metadata of a locality as the database holds it (see StoredValue for how a value is
+// read). A locality the database does not have gives found = false and missing values.
 struct LocalityRecord
 {
     bool found = false;
-    QString name;      // Nomloc
-    QString latDeg;    // LatGra
-    double latMin = 0; // latmin
+    QString name;         // Nomloc
+    StoredValue latDeg;   // LatGra
+    StoredValue latMin;   // latmin
     QString hemisphere = QStringLiteral("S"); // the database holds southern localities only
-    QString lonDeg;    // LongGra
-    QString lonMin;    // longmin
-    QString altitude;  // altitud
+    StoredValue lonDeg;   // LongGra
+    StoredValue lonMin;   // longmin
+    StoredValue altitude; // altitud
 };
 
 // Read-only access to the climate database file Quenora.mdb (an SQLite file): the provinces,
@@ -39,7 +41,8 @@ struct LocalityRecord
 // a separate call, so that the caller can show progress between them. Province and locality
 // names are compared without regard to case (ASCII letters) and are always passed to the
 // database as values: quotes, "%" or "_" in a typed name are just characters of the name.
-// Every failure is thrown as CalcError with a message that names the file.
+// Every failure is thrown as CalcError with a message that names the file; a file that another
+// program holds locked is reported as such, with what to do in the error's detail.
 class ClimateDatabase
 {
 public:
@@ -48,8 +51,11 @@ public:
     ClimateDatabase(const ClimateDatabase &) = delete;
     ClimateDatabase &operator=(const ClimateDatabase &) = delete;
 
-    // Opens the first of the paths that is an existing file, read-only, and checks that it
-    // holds the tables and columns the program reads. Closes any database open before.
+    // Opens the first of the paths that can be used, read-only, and checks that it holds the
+    // tables and columns the program reads. A path that exists but cannot be used (a folder, a
+    // link that leads nowhere, an empty, unreadable, locked or damaged file) is passed over
+    // for the next one, and said so in passedOver(); when none can be used, the error of the
+    // first that exists is raised. Closes any database open before.
     void open(const QStringList &candidatePaths);
     // The same for the database of a drive ("C" to "G").
     void openDrive(const DriveMap &drives, const QString &drive);
@@ -57,6 +63,9 @@ public:
     bool isOpen() const;
     // The file open, as the user would write it; empty when closed.
     QString filePath() const;
+    // Why each path tried before the file open was passed over, one message per path (with
+    // its full stop); empty when the first path that exists was opened.
+    QStringList passedOver() const;
 
     // Reads the locality table and the eight series tables whole, once; from then on the
     // locality and series queries answer from memory, exactly as the file would (the first row
@@ -68,12 +77,12 @@ public:
     QStringList provinces() const;
     // Nomloc of the localities of a province, in table order.
     QStringList localities(const QString &province) const;
-    // The first row of LocPorProv for the province and locality. Minutes stored as a text that
-    // is not a number raise the standard conversion error.
+    // The first row of LocPorProv for the province and locality, values as stored.
     LocalityRecord queryLocality(const QString &province, const QString &locality) const;
     // Columns "1" to "12" (January to December) of the first row of the table for the
-    // province and locality, as texts; twelve empty texts when the table has no such row.
-    QStringList querySeries(SeriesTable table, const QString &province, const QString &locality) const;
+    // province and locality, values as stored; twelve missing values when the table has no
+    // such row.
+    QList<StoredValue> querySeries(SeriesTable table, const QString &province, const QString &locality) const;
 
 private:
     struct Impl;

@@ -2,6 +2,8 @@
 
 #include "location/calc/TDatosLocalidad.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace verdeval {
@@ -13,11 +15,18 @@ class ClimateDatabase;
 // (minutes rounded to whole minutes, hemisphere "S") and the series, each rewritten with one
 // decimal when its January is present.
 //
-// The record is a new place from the start: every field the load does not reach stays empty.
-// A series whose January is present but another month is empty or not a number raises the
-// conversion error; what was written before stays, that series holds its texts as read.
+// A locality is loaded whole or not at all; the record is a new place, every field the file
+// does not have is empty.
+// - A coordinate or the altitude that is not a finite number in its range (latitude 0 to 90
+//   degrees, longitude 0 to 180 degrees, minutes 0 to 60, altitude -500 to 9000 m) raises
+//   CalcError naming the locality and the field, with what it should hold as its detail, and
+//   the record is left as it was. A missing one stays empty (the latitude minutes read 0).
+// - A series holding a value that is not a finite number (a text, bytes, an infinity), or a
+//   month without a value when its January has one, is loaded as missing, twelve empty texts;
+//   the returned notices say so, one line in Spanish per such series.
+// A query that fails raises its error before anything is written.
 // `step` runs after each of the stages the waiting window shows (seven in all).
-void loadLocality(const ClimateDatabase &db, const QString &province, const QString &locality, TDatosLocalidad &place,
-                  const std::function<void()> &step = {});
+QStringList loadLocality(const ClimateDatabase &db, const QString &province, const QString &locality,
+                         TDatosLocalidad &place, const std::function<void()> &step = {});
 
 } // namespace verdeval

@@ -22,4 +22,15 @@ void applySeriesRule(QStringList &texts)
         texts[m] = floatToStrF(values[m], 1);
 }
 
+int firstUnusableMonth(const QList<StoredValue> &months)
+{
+    const bool januaryGiven = !months.isEmpty() && (months.first().binary || !months.first().text.isEmpty());
+    for (int m = 0; m < months.size() && m < 12; ++m) {
+        const StoredValue &v = months.at(m);
+        if (v.binary || (v.text.isEmpty() ? januaryGiven : !v.isNumber()))
+            return m + 1;
+    }
+    return 0;
+}
+
 } // namespace verdeval

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "location/calc/StoredValue.h"
+
+#include <QList>
 #include <QStringList>
 
 namespace verdeval {
@@ -11,5 +14,11 @@ namespace verdeval {
 // error, and the texts are then left exactly as read. A list of other than twelve texts is
 // treated as twelve, missing months being empty.
 void applySeriesRule(QStringList &texts);
+
+// The first month (1 to 12) that keeps a series read from the climate database from being
+// shown by the series rule: a value held as bytes, a text that is not a finite number, or,
+// when January has a value, a month without one. 0 when the series can be shown; a series
+// of twelve missing values can.
+int firstUnusableMonth(const QList<StoredValue> &months);
 
 } // namespace verdeval

@@ -10,5 +10,8 @@ inline const QStringList monthsJanDec{"Ene", "Feb", "Mar", "Abr", "May", "Jun",
                                       "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
 inline const QStringList monthsJulJun{"Jul", "Ago", "Sep", "Oct", "Nov", "Dic",
                                       "Ene", "Feb", "Mar", "Abr", "May", "Jun"};
+// The months as a sentence names them, January first.
+inline const QStringList monthNamesJanDec{"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
+                                          "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
 } // namespace verdeval

@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -190,6 +191,8 @@ void TestBatch::badOptions_data()
                                << "el separador";
     QTest::newRow("no such file") << QStringList{"--source", "/nonexistent/Quenora.mdb", "--module", "radiation"}
                                   << "no existe el archivo";
+    QTest::newRow("a folder") << QStringList{"--source", QDir::rootPath(), "--module", "radiation"}
+                              << QDir::rootPath() + " es una carpeta, no el archivo de una base de datos climática.";
     QTest::newRow("option twice") << QStringList{"--source=catalogue", "--source", "x", "--module", "radiation"}
                                   << "aparece dos veces";
 }
@@ -204,9 +207,11 @@ void TestBatch::badOptions()
     QVERIFY(out.isEmpty());
 }
 
-// A database whose second locality cannot be read: the run goes on, the good places carry
-// their figures, the broken one empty rows with the message, and the run ends well. A file
-// that is not a database is an unreadable source.
+// A database with places the file holds wrongly among good ones: the run goes on, the good
+// places carry their figures; a series with a month the file lacks is taken as missing, the
+// module runs on the rest and "detalle" names the series; a place with an impossible latitude
+// is not loaded and carries the load's message. A file that is not a database is an
+// unreadable source.
 void TestBatch::brokenPlaceAmongGoodOnes()
 {
     QTemporaryDir dir;
@@ -214,25 +219,31 @@ void TestBatch::brokenPlaceAmongGoodOnes()
     {
         ClimateDbFixture db(path);
         db.addProvince("Buenos Aires");
-        for (const char *name : {"Uno", "Dos", "Tres"}) {
+        for (const char *name : {"Uno", "Dos", "Tres", "Cuatro"}) {
             db.addLocality("Buenos Aires", name, {34, 33, 60, 55, 81});
             db.addSeries("Pp", "Buenos Aires", name, "132.3,118.8,133.2,109.1,61.2,26.8,31.5,32.4,55.3,122.8,110.7,110.0");
+            db.addSeries("TempMed", "Buenos Aires", name, "23.0,21.7,19.7,15.8,12.4,9.3,8.6,10.7,12.9,16.3,19.4,22.0");
         }
-        db.addSeries("TempMed", "Buenos Aires", "Uno", "23.0,21.7,19.7,15.8,12.4,9.3,8.6,10.7,12.9,16.3,19.4,22.0");
-        db.addSeries("TempMed", "Buenos Aires", "Dos", "23.0,21.7,19.7,15.8,12.4,,8.6,10.7,12.9,16.3,19.4,22.0");
-        db.addSeries("TempMed", "Buenos Aires", "Tres", "23.0,21.7,19.7,15.8,12.4,9.3,8.6,10.7,12.9,16.3,19.4,22.0");
+        db.exec("UPDATE TempMed SET \"6\" = NULL WHERE nomloc = 'Dos'");
+        db.exec("UPDATE LocPorProv SET LatGra = 9e999 WHERE Nomloc = 'Tres'");
         db.close();
     }
     QByteArray out, err;
     QCOMPARE(run({"--source", path, "--module", "waterbalance"}, &out, &err), 0);
     const QStringList lines = QString::fromUtf8(out).split("\r\n", Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1 + 3 * 7);
+    QCOMPARE(lines.size(), 1 + 4 * 7);
     QCOMPARE(lines.at(1), QString("Buenos Aires,Uno,-34.55,Evapotranspiración Potencial,"
                                   "129,99,87,53,34,20,18,28,40,66,92,122,788,,"));
-    // A month the database lacks: the load's own error, with no box to name.
     QCOMPARE(lines.at(8), QString("Buenos Aires,Dos,-34.55,Evapotranspiración Potencial,,,,,,,,,,,,,,"
-                                  "'' is not a valid floating point value.,"));
-    QVERIFY(lines.at(15).startsWith("Buenos Aires,Tres,-34.55,Evapotranspiración Potencial,129,"));
+                                  "'' is not a valid floating point value.,\"La serie TempMed de Dos (Buenos Aires) "
+                                  "no tiene valor en junio: se la trata como faltante. Temperatura, Ene: escriba un "
+                                  "número.\""));
+    QCOMPARE(lines.at(15), QString("Buenos Aires,Tres,,Evapotranspiración Potencial,,,,,,,,,,,,,,"
+                                   "La localidad Tres (Buenos Aires) no se cargó: la latitud en grados (LatGra en "
+                                   "LocPorProv) es 'inf'.,La latitud en grados debe ser un número de 0 a 90. Corrija "
+                                   "la base de datos climática ")
+                               + path + ".");
+    QVERIFY(lines.at(22).startsWith("Buenos Aires,Cuatro,-34.55,Evapotranspiración Potencial,129,"));
 
     writeFile(dir.filePath("bad.mdb"), "not a database at all");
     QCOMPARE(run({"--source", dir.filePath("bad.mdb"), "--module", "radiation"}, &out, &err), 2);

@@ -2,6 +2,7 @@
 #include "ClimateDbFixture.h"
 #include "location/ClimateDatabase.h"
 #include "location/DriveMap.h"
+#include "location/LocalityLoad.h"
 #include "location/calc/SeriesRule.h"
 #include "platform/core/Errors.h"
 
@@ -32,6 +33,14 @@ QString errorOf(const std::function<void()> &action)
 QString row(const QStringList &texts)
 {
     return texts.join(QLatin1Char(' '));
+}
+
+QStringList texts(const QList<StoredValue> &values)
+{
+    QStringList out;
+    for (const StoredValue &v : values)
+        out << v.text;
+    return out;
 }
 
 QString ruled(QStringList texts)
@@ -260,9 +269,7 @@ void TestClimateDatabase::loadsALocality()
     const LocalityRecord r = db.queryLocality("buenos aires", "bahía blanca");
     QVERIFY(r.found);
     QCOMPARE(QStringLiteral("%1 | %2 %3 %4 | %5 %6 | %7")
-                 .arg(r.name, r.latDeg)
-                 .arg(r.latMin)
-                 .arg(r.hemisphere, r.lonDeg, r.lonMin, r.altitude),
+                 .arg(r.name, r.latDeg.text, r.latMin.text, r.hemisphere, r.lonDeg.text, r.lonMin.text, r.altitude.text),
              QStringLiteral("Bahía Blanca | 38 44 S | 62 10 | 83"));
 }
 
@@ -308,9 +315,9 @@ void TestClimateDatabase::series()
     QFETCH(QString, shown);
     ClimateDatabase db;
     db.open({realStationsFile()});
-    const QStringList texts = db.querySeries(tableNamed(table), province, locality);
-    QCOMPARE(row(texts), read);
-    QCOMPARE(ruled(texts), shown);
+    const QStringList read_ = texts(db.querySeries(tableNamed(table), province, locality));
+    QCOMPARE(row(read_), read);
+    QCOMPARE(ruled(read_), shown);
 }
 
 void TestClimateDatabase::missingHumRelRow()
@@ -319,16 +326,15 @@ void TestClimateDatabase::missingHumRelRow()
     db.open({realStationsFile()});
     QStringList loaded;
     for (const SeriesTable t : seriesLoadOrder()) {
-        const QStringList texts = db.querySeries(t, "Entre Ríos", "Paraná Inta");
-        if (texts == QStringList(12, QString()))
+        if (texts(db.querySeries(t, "Entre Ríos", "Paraná Inta")) == QStringList(12, QString()))
             continue;
         loaded << seriesCode(t);
     }
     QCOMPARE(loaded.join(' '), QStringLiteral("T PP TMa TMi HE VV"));
-    QStringList humidity = db.querySeries(SeriesTable::HumRel, "Entre Ríos", "Paraná Inta");
+    QStringList humidity = texts(db.querySeries(SeriesTable::HumRel, "Entre Ríos", "Paraná Inta"));
     applySeriesRule(humidity);
     QCOMPARE(humidity, QStringList(12, QString()));
-    QCOMPARE(ruled(db.querySeries(SeriesTable::TempMed, "Entre Ríos", "Paraná Inta")),
+    QCOMPARE(ruled(texts(db.querySeries(SeriesTable::TempMed, "Entre Ríos", "Paraná Inta"))),
              QStringLiteral("25.3 24.3 22.1 18.6 15.4 12.2 11.7 13.9 15.0 18.5 21.3 23.8"));
 }
 
@@ -336,7 +342,7 @@ void TestClimateDatabase::missingJanuaryKeepsTexts()
 {
     ClimateDatabase db;
     db.open({realStationsFile()});
-    const QStringList read = db.querySeries(SeriesTable::TempMaxMedia, "Misiones", "Oberá");
+    const QStringList read = texts(db.querySeries(SeriesTable::TempMaxMedia, "Misiones", "Oberá"));
     const QStringList expected = {"", "", "30.2", "27.1", "23", "21.5", "", "", "25.3", "27.9", "29.7", "31.6"};
     QCOMPARE(read, expected);
     QStringList shown = read;
@@ -350,31 +356,32 @@ void TestClimateDatabase::unknownLocality()
     db.open({realStationsFile()});
     const LocalityRecord r = db.queryLocality("Buenos Aires", "Azul");
     QVERIFY(!r.found);
-    QCOMPARE(QStringList({r.name, r.latDeg, r.hemisphere, r.lonDeg, r.lonMin, r.altitude}),
-             QStringList({"", "", "S", "", "", ""}));
-    QCOMPARE(r.latMin, 0.0);
-    QCOMPARE(db.querySeries(SeriesTable::TempMed, "Buenos Aires", "Azul"), QStringList(12, QString()));
+    QCOMPARE(QStringList({r.name, r.latDeg.text, r.latMin.text, r.hemisphere, r.lonDeg.text, r.lonMin.text,
+                          r.altitude.text}),
+             QStringList({"", "", "", "S", "", "", ""}));
+    QCOMPARE(db.querySeries(SeriesTable::TempMed, "Buenos Aires", "Azul"), QList<StoredValue>(12));
 }
 
+// The minutes are read as a number and shown rounded to whole minutes; nothing at all reads as
+// 0, and a text that is not a number keeps the locality from loading.
 void TestClimateDatabase::latitudeMinutes_data()
 {
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<double>("minutes");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("whole number") << QVariant(44) << 44.0 << "";
-    QTest::newRow("fraction") << QVariant(44.6) << 44.6 << "";
-    QTest::newRow("null") << QVariant() << 0.0 << "";
-    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << 0.0 << "";
-    QTest::newRow("number as text") << QVariant(QStringLiteral("44")) << 44.0 << "";
-    QTest::newRow("not a number") << QVariant(QStringLiteral("44'")) << 0.0
-                                  << "'44'' is not a valid floating point value";
+    QTest::addColumn<QString>("shown"); // EMinutos, or the start of the error
+    QTest::newRow("whole number") << QVariant(44) << "44";
+    QTest::newRow("fraction") << QVariant(44.6) << "45";
+    QTest::newRow("null") << QVariant() << "0";
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "0";
+    QTest::newRow("number as text") << QVariant(QStringLiteral("44")) << "44";
+    QTest::newRow("not a number") << QVariant(QStringLiteral("44'"))
+                                  << "La localidad Bahía Blanca (Buenos Aires) no se cargó: la latitud en minutos "
+                                     "(latmin en LocPorProv) es '44''";
 }
 
 void TestClimateDatabase::latitudeMinutes()
 {
     QFETCH(QVariant, stored);
-    QFETCH(double, minutes);
-    QFETCH(QString, error);
+    QFETCH(QString, shown);
     const QString path = ClimateDbFixture::pathOnDrive(m_dir->path());
     {
         ClimateDbFixture fixture(path);
@@ -383,9 +390,9 @@ void TestClimateDatabase::latitudeMinutes()
     }
     ClimateDatabase db;
     db.open({path});
-    LocalityRecord r;
-    QCOMPARE(errorOf([&] { r = db.queryLocality("Buenos Aires", "Bahía Blanca"); }), error);
-    QCOMPARE(r.latMin, minutes);
+    TDatosLocalidad place;
+    const QString error = errorOf([&] { loadLocality(db, "Buenos Aires", "Bahía Blanca", place); });
+    QCOMPARE(error.isEmpty() ? place.EMinutos : error, shown);
 }
 
 // Names are values, never part of the statement: quotes, wildcards and SQL match nothing and
@@ -416,11 +423,11 @@ void TestClimateDatabase::typedNamesAreOnlyNames()
     QVERIFY(!db.queryLocality("Buenos Aires", text).found);
     QVERIFY(!db.queryLocality(text, "Bahía Blanca").found);
     QVERIFY(!db.queryLocality(text, text).found);
-    QCOMPARE(db.querySeries(SeriesTable::Pp, "Buenos Aires", text), QStringList(12, QString()));
-    QCOMPARE(db.querySeries(SeriesTable::Pp, text, "Bahía Blanca"), QStringList(12, QString()));
+    QCOMPARE(db.querySeries(SeriesTable::Pp, "Buenos Aires", text), QList<StoredValue>(12));
+    QCOMPARE(db.querySeries(SeriesTable::Pp, text, "Bahía Blanca"), QList<StoredValue>(12));
     // Everything still there.
     QCOMPARE(db.localities("Buenos Aires").join('|'), QStringLiteral("Bahía Blanca|Junín"));
-    QCOMPARE(db.querySeries(SeriesTable::Pp, "Buenos Aires", "Bahía Blanca").first(), QStringLiteral("67.1"));
+    QCOMPARE(db.querySeries(SeriesTable::Pp, "Buenos Aires", "Bahía Blanca").first().text, QStringLiteral("67.1"));
     db.close();
     QCOMPARE(digest(path), before);
 }
@@ -466,40 +473,55 @@ void TestClimateDatabase::seriesRuleStopsOnABadMonth()
     QCOMPARE(texts, read);
 }
 
+// What is wrong with the file in the home folder, where drive C looks first: alone, it is the
+// error; with a sound database further on (in /mnt/c), that one opens and the home file is
+// said to have been passed over, and why.
 void TestClimateDatabase::openFailures_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fallback");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no file") << "none"
-                             << "No se encontró la base de datos climática: no existe ninguno de los archivos "
-                                "%home/Quenora/Quenora.mdb y %root/mnt/c/Quenora/Quenora.mdb";
-    QTest::newRow("a folder in place of the file")
-        << "folder" << "No se encontró la base de datos climática: no existe ninguno de los archivos "
-                       "%home/Quenora/Quenora.mdb y %root/mnt/c/Quenora/Quenora.mdb";
-    QTest::newRow("empty file") << "empty" << "El archivo %file está vacío: no es una base de datos climática";
-    QTest::newRow("not SQLite") << "text" << "El archivo %file no es una base de datos SQLite";
-    QTest::newRow("corrupt SQLite")
-        << "corrupt" << "El archivo %file está dañado o no se puede leer como base de datos climática";
-    QTest::newRow("no HumRel table") << "HumRel" << "La base de datos climática %file no tiene la tabla HumRel";
-    QTest::newRow("no Provincia and no Pp")
-        << "Provincia Pp" << "La base de datos climática %file no tiene las tablas Provincia y Pp";
-    QTest::newRow("no column 7 in Pp")
-        << "Pp.7" << "En la base de datos climática %file faltan columnas: Pp (\"7\")";
-    QTest::newRow("columns missing in two tables")
-        << "LocPorProv.latmin LocPorProv.altitud VelViento.nomloc"
-        << "En la base de datos climática %file faltan columnas: LocPorProv (\"latmin\", \"altitud\"); "
-           "VelViento (\"nomloc\")";
+    const QList<QPair<const char *, QPair<QString, QString>>> kinds = {
+        {"no file", {"none", "No se encontró la base de datos climática: no existe ninguno de los archivos "
+                             "%home/Quenora/Quenora.mdb y %root/mnt/c/Quenora/Quenora.mdb"}},
+        {"a folder in place of the file",
+         {"folder", "%file es una carpeta, no el archivo de una base de datos climática"}},
+        {"a link that leads to itself",
+         {"loop", "%file es un enlace que no lleva a ningún archivo: no es una base de datos climática"}},
+        {"empty file", {"empty", "El archivo %file está vacío: no es una base de datos climática"}},
+        {"not SQLite", {"text", "El archivo %file no es una base de datos SQLite"}},
+        {"corrupt SQLite", {"corrupt", "El archivo %file está dañado o no se puede leer como base de datos climática"}},
+        {"locked by another program",
+         {"locked", "La base de datos climática %file está en uso por otro programa, que no deja leerla ahora"}},
+        {"no HumRel table", {"HumRel", "La base de datos climática %file no tiene la tabla HumRel"}},
+        {"no Provincia and no Pp", {"Provincia Pp", "La base de datos climática %file no tiene las tablas Provincia y Pp"}},
+        {"no column 7 in Pp", {"Pp.7", "En la base de datos climática %file faltan columnas: Pp (\"7\")"}},
+        {"columns missing in two tables",
+         {"LocPorProv.latmin LocPorProv.altitud VelViento.nomloc",
+          "En la base de datos climática %file faltan columnas: LocPorProv (\"latmin\", \"altitud\"); "
+          "VelViento (\"nomloc\")"}},
+    };
+    for (const auto &[name, what] : kinds) {
+        QTest::newRow(name) << what.first << false << what.second;
+        QTest::addRow("%s, another file further on", name)
+            << what.first << true << (what.first == QLatin1String("none") ? QString() : what.second);
+    }
 }
 
 void TestClimateDatabase::openFailures()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, fallback);
     QFETCH(QString, message);
     const QString root = m_dir->path();
     const QString home = m_dir->filePath("home");
     const QString file = ClimateDbFixture::pathOnDrive(home);
+    std::unique_ptr<test::ExclusiveLock> lock;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file));
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(QFile::link(file, file));
     } else if (kind == QLatin1String("empty")) {
         test::writeFile(file, QByteArray());
     } else if (kind == QLatin1String("text")) {
@@ -513,8 +535,19 @@ void TestClimateDatabase::openFailures()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.seek(100));
         f.write(QByteArray(int(f.size()) - 100, '\x5a'));
+    } else if (kind == QLatin1String("locked")) {
+        {
+            ClimateDbFixture fixture(file);
+            fixture.addRealStations();
+        }
+        lock = std::make_unique<test::ExclusiveLock>(file);
     } else if (kind != QLatin1String("none")) {
         ClimateDbFixture fixture(file, kind.split(' '));
+    }
+    const QString further = ClimateDbFixture::pathOnDrive(root + "/mnt/c");
+    if (fallback) {
+        ClimateDbFixture fixture(further);
+        fixture.addProvince("Córdoba");
     }
     message.replace("%file", QDir::toNativeSeparators(file))
         .replace("%home", QDir::toNativeSeparators(home))
@@ -522,9 +555,21 @@ void TestClimateDatabase::openFailures()
 
     ClimateDatabase db;
     const QString error = errorOf([&] { db.openDrive(DriveMap::mountFolders(root, home), "C"); });
+    if (fallback) {
+        QCOMPARE(error, QString());
+        QCOMPARE(db.filePath(), QDir::toNativeSeparators(further));
+        QCOMPARE(db.provinces(), QStringList{"Córdoba"});
+        const QStringList passedOver = db.passedOver();
+        QCOMPARE(passedOver.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(passedOver.first().startsWith(message) && passedOver.first().endsWith('.'),
+                     qPrintable(passedOver.first()));
+        return;
+    }
     QVERIFY2(error.startsWith(message), qPrintable(error));
     QVERIFY(!db.isOpen());
     QCOMPARE(db.filePath(), QString());
+    QVERIFY(db.passedOver().isEmpty());
 }
 
 void TestClimateDatabase::queriesWhenClosedFail()
@@ -605,10 +650,10 @@ void TestClimateDatabase::sampleDatabaseFromRealData()
             QVERIFY(db.queryLocality(province, locality).found);
             int series = 0;
             for (const SeriesTable t : seriesLoadOrder()) {
-                const QStringList texts = db.querySeries(t, province, locality);
-                if (texts.first().isEmpty())
+                const QStringList read = texts(db.querySeries(t, province, locality));
+                if (read.first().isEmpty())
                     continue;
-                QVERIFY2(!texts.contains(QString()), qPrintable(locality));
+                QVERIFY2(!read.contains(QString()), qPrintable(locality));
                 ++series;
             }
             complete += series == 8;
@@ -618,11 +663,12 @@ void TestClimateDatabase::sampleDatabaseFromRealData()
     QCOMPARE(complete, 47);
 
     const LocalityRecord azul = db.queryLocality("Buenos Aires", "Azul");
-    QCOMPARE(QStringLiteral("%1 %2 | %3 %4 | %5").arg(azul.latDeg).arg(azul.latMin).arg(azul.lonDeg, azul.lonMin, azul.altitude),
+    QCOMPARE(QStringLiteral("%1 %2 | %3 %4 | %5")
+                 .arg(azul.latDeg.text, azul.latMin.text, azul.lonDeg.text, azul.lonMin.text, azul.altitude.text),
              QStringLiteral("36 45 | 59 50 | 132"));
-    QCOMPARE(ruled(db.querySeries(SeriesTable::Pp, "Buenos Aires", "Azul")),
+    QCOMPARE(ruled(texts(db.querySeries(SeriesTable::Pp, "Buenos Aires", "Azul"))),
              QStringLiteral("103.8 101.6 113.9 90.6 55.7 37.1 40.8 59.2 67.5 92.0 97.9 75.4"));
-    QCOMPARE(db.querySeries(SeriesTable::VelViento, "Buenos Aires", "Azul"), QStringList(12, QString()));
+    QCOMPARE(db.querySeries(SeriesTable::VelViento, "Buenos Aires", "Azul"), QList<StoredValue>(12));
 }
 
 QTEST_MAIN(TestClimateDatabase)

@@ -8,9 +8,11 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,7 +38,8 @@ private slots:
     void databaseProvincesOnce();
     void databaseLoad();
     void databaseMissingSeriesAndJanuary();
-    void databaseBadMonthStopsLoad();
+    void malformedLocality_data();
+    void malformedLocality();
     void databaseUnknownOrHostileNames_data();
     void databaseUnknownOrHostileNames();
     void databaseFailures_data();
@@ -302,32 +305,183 @@ void TestIndexSources::databaseMissingSeriesAndJanuary()
     QVERIFY(app.dialogs->shown.isEmpty());
 }
 
-void TestIndexSources::databaseBadMonthStopsLoad()
+// A climate database edited by hand or by another program. Bahía Blanca is loaded first, then
+// Junín, whose row the case spoils: a series holding something that is not a finite number is
+// loaded as missing and said once; a coordinate out of its range keeps Junín from loading and
+// leaves Bahía Blanca; a file that is locked or that is not a file is said for what it is. The
+// evapotranspiration screen then receives the place, and no box or cell shows inf or nan. The
+// file is never changed.
+void TestIndexSources::malformedLocality_data()
 {
+    QTest::addColumn<QString>("setup");   // SQL run on the file, or "lock", "folder", "empty"
+    QTest::addColumn<QString>("dialog");  // the one box shown: caption | text | buttons | informative
+    QTest::addColumn<QString>("missing"); // the series Junín is loaded without, or "untouched"
+
+    const QString megabyte = "replace(hex(zeroblob(524288)), '0', 'x')";
+    const QString cut = "'" + QString(40, 'x') + QChar(0x2026) + "'";
+    auto series = [](const QString &table, const QString &held) {
+        return QString("ATENCIÓN | En la base de datos climática %file:\nLa serie %1 de Junín (Buenos Aires) %2: se la "
+                       "trata como faltante. | OK | ")
+            .arg(table, held);
+    };
+    QTest::newRow("text in a series") << "UPDATE Pp SET \"1\" = 'abc' WHERE nomloc = 'Junín'"
+                                      << series("Pp", "tiene un valor no numérico ('abc') en enero") << "PP";
+    QTest::newRow("bytes in a series") << "UPDATE TempMed SET \"7\" = x'00ff' WHERE nomloc = 'Junín'"
+                                       << series("TempMed", "tiene un valor binario en julio") << "T";
+    QTest::newRow("+Infinity in a series") << "UPDATE HumRel SET \"3\" = 9e999 WHERE nomloc = 'Junín'"
+                                           << series("HumRel", "tiene un valor no numérico ('inf') en marzo") << "HR";
+    QTest::newRow("-Infinity in a series") << "UPDATE VelViento SET \"12\" = -9e999 WHERE nomloc = 'Junín'"
+                                           << series("VelViento", "tiene un valor no numérico ('-inf') en diciembre")
+                                           << "VV";
+    QTest::newRow("1 MB text in a series")
+        << "UPDATE TempMinMedia SET \"2\" = " + megabyte + " WHERE nomloc = 'Junín'"
+        << series("TempMinMedia", "tiene un valor no numérico (" + cut + ") en febrero") << "TMi";
+    QTest::newRow("text in a series without January")
+        << "UPDATE Pp SET \"1\" = NULL, \"4\" = 'x' WHERE nomloc = 'Junín'"
+        << series("Pp", "tiene un valor no numérico ('x') en abril") << "PP";
+    QTest::newRow("a month without a value") << "UPDATE TempMaxMedia SET \"6\" = NULL WHERE nomloc = 'Junín'"
+                                             << series("TempMaxMedia", "no tiene valor en junio") << "TMa";
+    QTest::newRow("huge but finite value") << "UPDATE PreAtm SET \"5\" = 1e300 WHERE nomloc = 'Junín'" << ""
+                                           << "";
+
+    const struct {
+        const char *column;
+        const char *what;
+        const char *range;
+        const char *outOfRange;
+    } coordinates[] = {
+        {"LatGra", "latitud en grados", "0 a 90", "90.5"},
+        {"latmin", "latitud en minutos", "0 a 60", "-1"},
+        {"LongGra", "longitud en grados", "0 a 180", "181"},
+        {"longmin", "longitud en minutos", "0 a 60", "61"},
+        {"altitud", "altitud en metros", "-500 a 9000", "-501"},
+    };
+    for (const auto &c : coordinates) {
+        auto error = [&](const QString &value) {
+            return QString("Verdeval | La localidad Junín (Buenos Aires) no se cargó: la %1 (%2 en LocPorProv) es %3. "
+                           "| OK | La %1 debe ser un número de %4. Corrija la base de datos climática %file.")
+                .arg(QString::fromUtf8(c.what), c.column, value, c.range);
+        };
+        const QString update = QString("UPDATE LocPorProv SET %1 = %2 WHERE Nomloc = 'Junín'").arg(c.column);
+        QTest::addRow("%s +Infinity", c.column) << update.arg("9e999") << error("'inf'") << "untouched";
+        QTest::addRow("%s -Infinity", c.column) << update.arg("-9e999") << error("'-inf'") << "untouched";
+        QTest::addRow("%s out of range", c.column)
+            << update.arg(c.outOfRange) << error(QString("'%1'").arg(c.outOfRange)) << "untouched";
+        QTest::addRow("%s 1 MB text", c.column) << update.arg(megabyte) << error(cut) << "untouched";
+    }
+    QTest::newRow("altitud bytes") << "UPDATE LocPorProv SET altitud = x'3132' WHERE Nomloc = 'Junín'"
+                                   << "Verdeval | La localidad Junín (Buenos Aires) no se cargó: la altitud en metros "
+                                      "(altitud en LocPorProv) es un valor binario. | OK | La altitud en metros debe "
+                                      "ser un número de -500 a 9000. Corrija la base de datos climática %file."
+                                   << "untouched";
+
+    QTest::newRow("locked by another program")
+        << "lock"
+        << "Verdeval | La base de datos climática %file está en uso por otro programa, que no deja leerla ahora "
+           "(database is locked). | OK | El archivo no está dañado: vuelva a intentarlo en unos momentos, o cuando el "
+           "otro programa haya terminado de usarlo."
+        << "untouched";
+    QTest::newRow("a folder in place of the home database")
+        << "folder"
+        << "ATENCIÓN | %home es una carpeta, no el archivo de una base de datos climática.\nSe usa en su lugar la "
+           "base de datos climática %file. | OK | "
+        << "";
+    QTest::newRow("an empty file in place of the home database")
+        << "empty"
+        << "ATENCIÓN | El archivo %home está vacío: no es una base de datos climática.\nSe usa en su lugar la base "
+           "de datos climática %file. | OK | "
+        << "";
+}
+
+void TestIndexSources::malformedLocality()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, dialog);
+    QFETCH(QString, missing);
     Drive drive;
-    ClimateDbFixture db(drive.path());
-    db.addProvince("Buenos Aires");
-    db.addLocality("Buenos Aires", "Junín", {34, 33, 60, 55, 81});
-    db.addSeries("Pp", "Buenos Aires", "Junín", "132.3,118.8,133.2,109.1,61.2,26.8,31.5,32.4,55.3,122.8,110.7,110.0");
-    db.addSeries("TempMed", "Buenos Aires", "Junín", "23.0,21.7,19.7,15.8,12.4,,8.6,10.7,12.9,16.3,19.4,22.0");
-    db.addSeries("TempMaxMedia", "Buenos Aires", "Junín", "29.8,28.4,26.6,22.6,19.0,15.5,15.0,17.7,19.7,22.7,26.0,28.8");
-    db.close();
-    TestApp app;
-    TFIndice &index = app->FIndice();
-    TDatosLocalidad &loc = index.DatosLocalidad();
-    loc.TMa.assign(QString("a b c d e f g h i j k l").split(' '));
-    drive.attach(index);
-    QVERIFY(type(index, "ComboBox3", "C"));
-    QVERIFY(type(index, "CBProv", "Buenos Aires"));
-    QVERIFY(type(index, "cbloc", "Junín"));
-    QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | '' is not a valid floating point value. | OK"));
-    QCOMPARE(shown(index), QString("Junín|34|33|S|60|55|81"));
-    QCOMPARE(loc.PP[1], QString("132.3"));
-    // The series being converted holds its texts as read (the file stores numbers).
-    QCOMPARE(loc.T.list().join('|'), QString("23|21.7|19.7|15.8|12.4||8.6|10.7|12.9|16.3|19.4|22"));
-    // The series after it belong to no place yet: empty, not the previous place's.
-    QCOMPARE(loc.TMa.list().join(' '), QString(11, ' '));
-    QVERIFY(!app->Form9().isVisible());
+    {
+        ClimateDbFixture db(drive.path());
+        db.addRealStations();
+        if (setup.startsWith("UPDATE"))
+            db.exec(setup);
+        db.close();
+    }
+    // Drive C looks in the home folder first.
+    const QString home = ClimateDbFixture::pathOnDrive(drive.dir.path() + "/home");
+    if (setup == "folder")
+        QVERIFY(QDir().mkpath(home));
+    else if (setup == "empty")
+        writeFile(home, QByteArray());
+    dialog.replace("%file", drive.path()).replace("%home", home);
+    auto digest = [&] {
+        QFile f(drive.path());
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
+    };
+    const QByteArray before = digest();
+    auto record = [](const TDatosLocalidad &loc) {
+        QStringList parts{loc.EEstacion, loc.EGrados, loc.EMinutos, loc.EHemisferio, loc.EGradosL, loc.EMinutosL,
+                          loc.EAltitud};
+        for (const MonthlyTexts *s : {&loc.PP, &loc.T, &loc.TMa, &loc.TMi, &loc.HE, &loc.HR, &loc.PA, &loc.VV})
+            parts << s->list().join(' ');
+        return parts.join('|');
+    };
+    {
+        TestApp app;
+        TFIndice &index = app->FIndice();
+        index.present();
+        drive.attach(index);
+        QVERIFY(type(index, "ComboBox3", "C"));
+        QVERIFY(type(index, "CBProv", "Buenos Aires"));
+        QVERIFY(type(index, "cbloc", "Bahía Blanca"));
+        const TDatosLocalidad previous = index.DatosLocalidad();
+        std::unique_ptr<ExclusiveLock> lock;
+        if (setup == "lock")
+            lock = std::make_unique<ExclusiveLock>(drive.path());
+        QVERIFY(type(index, "cbloc", "Junín"));
+
+        QStringList shownBoxes;
+        for (const ShownDialog &d : app.dialogs->shown)
+            shownBoxes << d.describe() + " | " + d.informative;
+        QCOMPARE(shownBoxes.join("\n--\n"), dialog);
+        const TDatosLocalidad &loc = index.DatosLocalidad();
+        QVERIFY(!app->Form9().isVisible());
+        if (missing == "untouched") {
+            QCOMPARE(record(loc), record(previous));
+            QCOMPARE(shown(index), QString("Bahía Blanca|38|44|S|62|10|83"));
+        } else {
+            QCOMPARE(shown(index), QString("Junín|34|33|S|60|55|81"));
+            const QStringList codes{"PP", "T", "TMa", "TMi", "HE", "HR", "PA", "VV"};
+            const QStringList series = record(loc).split('|').mid(7);
+            for (int k = 0; k < codes.size(); ++k)
+                QVERIFY2((series.at(k) == QString(11, ' ')) == (codes.at(k) == missing), qPrintable(codes.at(k)));
+        }
+
+        // The evapotranspiration screen receives the place and calculates on it.
+        Screen &etp = *app->screen("TFIngresoInformacion");
+        auto infOrNan = [&etp] {
+            QStringList bad;
+            for (const QLineEdit *box : etp.findChildren<QLineEdit *>())
+                if (box->text().contains(QRegularExpression("\\b(inf|nan)\\b", QRegularExpression::CaseInsensitiveOption)))
+                    bad << box->objectName() + "=" + box->text();
+            return bad.join(' ');
+        };
+        QVERIFY(click(index, "Label2"));
+        QCOMPARE(etp.text("EAE"), loc.EAltitud);
+        QCOMPARE(infOrNan(), QString());
+        QVERIFY(click(etp, "BCalcular"));
+        QCOMPARE(infOrNan(), QString());
+
+        // Once the other program lets go, the same choice loads the place.
+        if (lock) {
+            lock->release();
+            index.present();
+            QVERIFY(type(index, "cbloc", QString()));
+            QVERIFY(type(index, "cbloc", "Junín"));
+            QCOMPARE(shown(index), QString("Junín|34|33|S|60|55|81"));
+        }
+    }
+    QCOMPARE(digest(), before);
 }
 
 void TestIndexSources::databaseUnknownOrHostileNames_data()

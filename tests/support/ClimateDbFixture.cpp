@@ -201,6 +201,36 @@ void ClimateDbFixture::close()
     m_connection.clear();
 }
 
+ExclusiveLock::ExclusiveLock(const QString &filePath)
+    : m_connection(QStringLiteral("lock-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(filePath);
+    if (!db.open())
+        fail(QStringLiteral("%1: %2").arg(filePath, db.lastError().text()));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        fail(QStringLiteral("%1: %2").arg(filePath, q.lastError().text()));
+}
+
+ExclusiveLock::~ExclusiveLock()
+{
+    release();
+}
+
+void ExclusiveLock::release()
+{
+    if (m_connection.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     makeFolderOf(path);

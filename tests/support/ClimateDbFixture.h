@@ -48,6 +48,23 @@ private:
     QString m_connection;
 };
 
+// Another program's hold on a climate database file: a connection of its own inside an
+// exclusive transaction, so that no other connection can read the file until it is released.
+// The file is not changed.
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const QString &filePath);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock &) = delete;
+    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
+
+    void release();
+
+private:
+    QString m_connection;
+};
+
 // Writes bytes to a file, creating its folder: for files that are not databases.
 void writeFile(const QString &path, const QByteArray &bytes);
 
