@@ -106,7 +106,7 @@ QList<SourcePlace> cataloguePlaces()
     QList<SourcePlace> out;
     for (int i = 0; i < catalogueSize(); ++i) {
         const CatalogueRecord &r = catalogueRecord(i);
-        out.append({provinceOf.value(r.key), r.shownName, placeFromCatalogue(r), QString()});
+        out.append({provinceOf.value(r.key), r.shownName, placeFromCatalogue(r), {}, {}, {}});
     }
     return out;
 }
@@ -119,7 +119,7 @@ QList<SourcePlace> databasePlaces(const QString &path)
     QList<SourcePlace> out;
     for (const QString &province : db.provinces()) {
         for (const QString &locality : db.localities(province)) {
-            SourcePlace p{province, locality, TDatosLocalidad(), QString()};
+            SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}};
             try {
                 p.loadNotice = loadLocality(db, province, locality, p.place).join(QLatin1Char(' '));
             } catch (const CalcError &e) {

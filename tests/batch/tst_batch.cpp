@@ -125,7 +125,7 @@ void TestBatch::rowsEqualTheScreen()
         // The launcher kept the module closed (the water balance sums the precipitation
         // first): every row is empty and says why.
         QCOMPARE(app.dialogs->shown.size(), 1);
-        SourcePlace place{province, station, index.DatosLocalidad(), QString()};
+        SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}};
         for (const QStringList &line : placeLines(*batch, place, Options())) {
             QCOMPARE(line.mid(4, line.size() - 6).join(QString()), QString());
             QCOMPARE(error(line), app.dialogs->last().text);
@@ -150,7 +150,7 @@ void TestBatch::rowsEqualTheScreen()
             options.tb = value;
     }
     QVERIFY(click(screen, "BCalcular"));
-    SourcePlace place{province, station, index.DatosLocalidad(), QString()};
+    SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}};
     const QList<QStringList> lines = placeLines(*batch, place, options);
     const QList<RowSpec> rows = batch->rows();
     QCOMPARE(lines.size(), rows.size());
