@@ -14,6 +14,7 @@ void TForm3::buildReport()
 {
     addHeadingBlock();
     addTitle(QStringLiteral("Marcha anual de la Heliofanía Astronómica y el Fotoperíodo"));
+    declareParameter(QStringLiteral("Umbral"), QStringLiteral("h"));
 
     kit::MonthTable *tabla = addMonthTable(QStringLiteral("Meses"), CalendarioAstronomico::titulos());
     tabla->addCellRow(QStringLiteral("Heliofanía"), QStringLiteral("EH"), CalendarioAstronomico::cantidad);
