@@ -70,7 +70,6 @@ public:
     // own parameters, their values in the order the report declared them (empty for one the
     // calculation has not used).
     void setPlace(const LugarInforme &lugar, const QStringList &parametros = {});
-    const LugarInforme &place() const { return m_lugar; }
     // Where the date printed at the foot comes from (today's date unless a test fixes it).
     void setClock(std::function<QDate()> today) { m_today = std::move(today); }
 
