@@ -27,7 +27,7 @@ void TForm2::buildReport()
         captions.at(k)->setObjectName(QString::fromLatin1(captionNames[k]));
     pageLayout()->addSpacing(8);
 
-    Chart *chart = m_chart = addChart(QStringLiteral("QRChart1"), 680);
+    Chart *chart = m_chart = addChart(QStringLiteral("QRChart1"), 670);
     chart->setTitleColor(Qt::blue);
     chart->setLegend(Chart::Legend::Below);
     chart->bottomAxis().title = QStringLiteral("Meses del año");

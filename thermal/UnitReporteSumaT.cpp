@@ -29,7 +29,7 @@ void TForm6::buildReport()
         table->addCellRow(QString::fromUtf8(r.caption), QString::fromLatin1(r.prefix));
     pageLayout()->addSpacing(8);
 
-    m_chart = addChart(QStringLiteral("QRChart1"), 680);
+    m_chart = addChart(QStringLiteral("QRChart1"), 670);
     Chart *chart = m_chart;
     chart->setLegend(Chart::Legend::Below);
     chart->bottomAxis().title = QStringLiteral("Meses del año");

@@ -37,7 +37,7 @@ void TForm5::buildReport()
     pageLayout()->addSpacing(6);
 
     auto makeChart = [this](const QString &name) {
-        Chart *chart = addChart(name, 300);
+        Chart *chart = addChart(name, 295);
         GraficosBalance::preparar(*chart);
         chart->setTitleColor(Qt::blue);
         return chart;

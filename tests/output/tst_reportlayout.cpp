@@ -12,6 +12,7 @@
 #include "radiation/UnitReporteHelofania.h"
 #include "radiation/UnitReporteRadiacion.h"
 
+#include <QLabel>
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <QTemporaryDir>
@@ -192,10 +193,22 @@ void TestReportLayout::pagesFitA4AndLetter()
     test::TestApp app;
     SampleReport sample(*app);
     QVERIFY(sample.fitsPage());
-    QVERIFY(app->Form3().fitsPage());
-    QVERIFY(app->Form4().fitsPage());
     SampleReport tooTall(*app, 1200);
     QVERIFY(!tooTall.fitsPage());
+    // Every report of the program, also when a long name typed by the user wraps its place
+    // line.
+    const LugarInforme largo{"Estación Experimental Agropecuaria Santiago del Estero Aero, campo anexo norte", "27", "46", "S", "64", "18",
+                             "199", "Datos propios"};
+    int reports = 0;
+    for (Screen *s : app->screens())
+        if (auto *report = qobject_cast<ReportLayout *>(s)) {
+            report->setPlace(largo, {"10", "23"});
+            QVERIFY2(report->fitsPage(), qPrintable(report->objectName()));
+            const QLabel *line = report->label("QRLugar");
+            QVERIFY(line->height() > 1.5 * line->fontMetrics().height());
+            ++reports;
+        }
+    QCOMPARE(reports, 7);
 }
 
 void TestReportLayout::everyReportOnA4AndLetter_data()
