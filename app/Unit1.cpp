@@ -305,6 +305,8 @@ void TFIndice::loadPlace()
 
         notices = loadLocality(*m_db, m_dbProvinces->currentText(), m_dbLocalities->currentText(), m_loc,
                                [&wait] { wait.StepIt(); });
+        // The drive the user chose is the one the database was opened on.
+        m_loc.Fuente = fuente::baseDeDatos(m_source->currentText());
         bar->hide();
     }
     // Series of the place that the file holds wrongly, said once, over the loaded place.

@@ -84,6 +84,7 @@ QAbstractButton *TFClimatograma::computeButton() const
 void TFClimatograma::receive(const TDatosLocalidad &place)
 {
     placeBoxes::fillClimate(*this, place);
+    m_lugar.recibir(place);
 }
 
 void TFClimatograma::OnActivate()
@@ -103,6 +104,7 @@ void TFClimatograma::BImprimirClick()
 void TFClimatograma::llenarInforme()
 {
     TForm7 &reporte = peer<TForm7>();
+    reporte.setPlace(placeBoxes::informe(*this, m_lugar));
     reporte.copyTexts(*this, QStringLiteral("EPP"), 12, QStringLiteral("EEP"));
     reporte.copyTexts(*this, QStringLiteral("ET"), 12, QStringLiteral("EDP"));
     dibujar(reporte.QRChart1(), text(QStringLiteral("EEstacion")), m_valores);

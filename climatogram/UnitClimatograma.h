@@ -1,6 +1,7 @@
 #pragma once
 
 #include "climatogram/calc/Climatograma.h"
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/ModuleScreen.h"
 
@@ -43,6 +44,8 @@ protected:
 private:
     Chart *m_chart = nullptr;
     Climatograma::Valores m_valores;
+    // The place the index handed over, for the report.
+    LugarRecibido m_lugar;
 };
 
 } // namespace verdeval

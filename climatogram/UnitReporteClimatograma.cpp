@@ -23,7 +23,7 @@ void TForm7::buildReport()
     table->lastTitle()->setObjectName(QStringLiteral("QRLabel1"));
     pageLayout()->addSpacing(8);
 
-    m_chart = addChart(QStringLiteral("QRChart1"), 740);
+    m_chart = addChart(QStringLiteral("QRChart1"), 715);
     Chart *chart = m_chart;
     chart->setLegend(Chart::Legend::Below);
     chart->bottomAxis().title = QStringLiteral("Meses del año");

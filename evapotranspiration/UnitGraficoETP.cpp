@@ -5,6 +5,7 @@
 #include "evapotranspiration/UnitReporte.h"
 #include "output/Chart.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -98,6 +99,12 @@ void TGraficoETP::Button1Click()
         reporte.setText(QLatin1String(c.total), text(QLatin1String(c.total)));
     }
     TFIngresoInformacion &entrada = peer<TFIngresoInformacion>();
+    // Penman-FAO's own parameters, when the latest calculation reached it.
+    const TResultadosETP &resultados = entrada.resultados();
+    QStringList parametros{QString(), QString()};
+    if (resultados[Evapotranspiracion::Penman].alcanzado)
+        parametros = QStringList{floatToStr(resultados.anemometro), floatToStr(resultados.albedo)};
+    reporte.setPlace(entrada.lugarInforme(), parametros);
     Chart &chart = reporte.QRChart1();
     chart.titleClear();
     chart.titleAdd(entrada.text(QStringLiteral("EEstacion")));

@@ -104,6 +104,14 @@ void TFIngresoInformacion::receive(const TDatosLocalidad &place)
     placeBoxes::fillMonths(*this, QStringLiteral("EPA"), place.PA);
     placeBoxes::fillMonths(*this, QStringLiteral("EVV"), place.VV);
     setText(QStringLiteral("EAE"), place.EAltitud);
+    m_lugar.recibir(place);
+}
+
+LugarInforme TFIngresoInformacion::lugarInforme() const
+{
+    LugarInforme lugar = placeBoxes::informe(*this, m_lugar);
+    lugar.altitud = text(QStringLiteral("EAE"));
+    return lugar;
 }
 
 void TFIngresoInformacion::OnActivate() { TablaETP::vaciar(*this, true); }

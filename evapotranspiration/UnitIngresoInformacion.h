@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evapotranspiration/calc/Evapotranspiracion.h"
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/ModuleScreen.h"
 
@@ -26,6 +27,9 @@ public:
     void BMostrarGClick();
 
     const TResultadosETP &resultados() const { return m_estado.resultados; }
+    // The place the report names: the station and latitude boxes as they stand, and the
+    // altitude box (the station height the calculation reads).
+    LugarInforme lugarInforme() const;
 
 protected:
     const Campos &campos() const override;
@@ -47,6 +51,8 @@ protected:
 
 private:
     Evapotranspiracion::Estado m_estado;
+    // The place the index handed over, for the report.
+    LugarRecibido m_lugar;
 };
 
 } // namespace verdeval

@@ -16,6 +16,8 @@ void TForm2::buildReport()
 {
     addHeadingBlock();
     addTitle(TablaETP::titulo);
+    declareParameter(QStringLiteral("Altura del anemómetro"), QStringLiteral("m"));
+    declareParameter(QStringLiteral("Albedo"), QStringLiteral("%"));
 
     // The four result rows as on the screen; the row captions carry their own names here.
     kit::MonthTable *table = addMonthTable(QStringLiteral("Meses"), kit::monthsJanDec, QStringLiteral("Año"));
@@ -25,7 +27,7 @@ void TForm2::buildReport()
         captions.at(k)->setObjectName(QString::fromLatin1(captionNames[k]));
     pageLayout()->addSpacing(8);
 
-    Chart *chart = m_chart = addChart(QStringLiteral("QRChart1"), 700);
+    Chart *chart = m_chart = addChart(QStringLiteral("QRChart1"), 670);
     chart->setTitleColor(Qt::blue);
     chart->setLegend(Chart::Legend::Below);
     chart->bottomAxis().title = QStringLiteral("Meses del año");

@@ -4,7 +4,7 @@
 
 namespace verdeval {
 
-// The evapotranspiration report, one Letter page: the heading block, the title, the four result
+// The evapotranspiration report, one page: the heading block, the title, the four result
 // rows (52 value labels named as the screen's cells) and the chart QRChart1 with a line per
 // method, July to June.
 class TForm2 : public ReportLayout

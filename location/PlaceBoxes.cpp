@@ -27,4 +27,10 @@ void fillClimate(Screen &screen, const TDatosLocalidad &place)
     screen.setText(QStringLiteral("ETT"), place.ETT);
 }
 
+LugarInforme informe(const Screen &screen, const LugarRecibido &recibido)
+{
+    return recibido.informe(screen.text(QStringLiteral("EEstacion")), screen.text(QStringLiteral("EGrados")),
+                            screen.text(QStringLiteral("EMinutos")), screen.text(QStringLiteral("EHemisferio")));
+}
+
 } // namespace verdeval::placeBoxes

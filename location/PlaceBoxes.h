@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ void fillMonths(Screen &screen, const QString &prefix, const MonthlyTexts &serie
 // Temperature into ET1..ET12, precipitation into EPP1..EPP12 and both annual values, as the
 // water balance and the climatogram take them.
 void fillClimate(Screen &screen, const TDatosLocalidad &place);
+// The place a module's report names: the screen's EEstacion, EGrados, EMinutos and
+// EHemisferio as they stand, with what the module received from the index.
+LugarInforme informe(const Screen &screen, const LugarRecibido &recibido);
 
 } // namespace placeBoxes
 

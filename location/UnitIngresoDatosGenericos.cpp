@@ -189,6 +189,7 @@ void TFIngresoDatosGenericos::Button1Click()
     place.EMinutosL = text(QStringLiteral("EMinutosL"));
     place.EAltitud = text(QStringLiteral("EAltitud"));
     place.EHemisferio = text(QStringLiteral("EHemisferio"));
+    place.Fuente = fuente::datosPropios;
     for (int m = 1; m <= 12; ++m)
         place.PP[m] = floatToStr(m_pp[m - 1]);
     place.EPPT = floatToStr(m_ppTotal);

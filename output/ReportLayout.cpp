@@ -16,12 +16,31 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace verdeval {
 
-QSizeF ReportLayout::contentSize()
+namespace {
+
+constexpr double kUnitsPerMm = 96.0 / 25.4;
+
+// The scale at which the area common to A4 and Letter fits the printable area of the paper:
+// 1 on either of them and on anything larger, less on a smaller sheet.
+double scaleOnPaper(const QPageSize &paper)
 {
-    constexpr double unitsPerMm = 96.0 / 25.4;
-    return reportPageLayout().paintRect(QPageLayout::Millimeter).size() * unitsPerMm;
+    const QSizeF common = reportCommonAreaMm();
+    const QSizeF area = reportPageLayout(paper).paintRect(QPageLayout::Millimeter).size();
+    return std::min({1.0, area.width() / common.width(), area.height() / common.height()});
+}
+
+} // namespace
+
+QSizeF ReportLayout::contentSize(const QPageSize &paper)
+{
+    // As wide as the common area, so that the tables and charts are the same on every sheet;
+    // as tall as the sheet's printable area, so that the foot sits at its foot.
+    const QSizeF area = reportPageLayout(paper).paintRect(QPageLayout::Millimeter).size();
+    return QSizeF(reportCommonAreaMm().width(), area.height() / scaleOnPaper(paper)) * kUnitsPerMm;
 }
 
 ReportLayout::ReportLayout(ScreenHost &host, const char *className, const QString &documentTitle)
@@ -34,13 +53,45 @@ void ReportLayout::build()
     m_page = new QWidget(this);
     m_page->setObjectName(QStringLiteral("DetailBand1"));
     kit::paint(m_page, Qt::white);
-    m_page->setFixedSize(contentSize().toSize());
+    m_page->setFixedSize(contentSize(QPageSize(QPageSize::Letter)).toSize());
     m_pageLayout = new QVBoxLayout(m_page);
     m_pageLayout->setContentsMargins(8, 4, 8, 4);
     m_pageLayout->setSpacing(4);
     body()->addWidget(m_page);
     body()->addStretch();
     buildReport();
+    addFoot();
+}
+
+void ReportLayout::addFoot()
+{
+    if (!m_stretchAdded) {
+        m_pageLayout->addStretch(1);
+        m_stretchAdded = true;
+    }
+    auto *rule = new QFrame(m_page);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFixedHeight(1);
+    kit::paint(rule, kit::green);
+    m_pageLayout->addWidget(rule);
+    m_foot = kit::caption(QString(), false, m_page);
+    m_foot->setObjectName(QStringLiteral("QRPie"));
+    QFont f = m_foot->font();
+    f.setPointSize(8);
+    m_foot->setFont(f);
+    m_foot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pageLayout->addWidget(m_foot);
+}
+
+void ReportLayout::setPlace(const LugarInforme &lugar, const QStringList &parametros)
+{
+    m_lugar = lugar;
+    m_valores = parametros;
+}
+
+void ReportLayout::declareParameter(const QString &titulo, const QString &unidad)
+{
+    m_parametros.append({titulo, unidad});
 }
 
 void ReportLayout::addHeadingBlock()
@@ -79,6 +130,17 @@ void ReportLayout::addTitle(const QString &text, const QString &name)
     auto *title = kit::heading(text, 14, m_page);
     title->setObjectName(name);
     m_pageLayout->addWidget(title);
+
+    m_placeLine = kit::caption(QString(), false, m_page);
+    m_placeLine->setObjectName(QStringLiteral("QRLugar"));
+    // Small enough that the longest line (evapotranspiration's, with two parameters) stays one
+    // line across the page; a longer station name wraps rather than being cut.
+    QFont f = m_placeLine->font();
+    f.setPointSize(8);
+    m_placeLine->setFont(f);
+    m_placeLine->setAlignment(Qt::AlignCenter);
+    m_placeLine->setWordWrap(true);
+    m_pageLayout->addWidget(m_placeLine);
 }
 
 Chart *ReportLayout::addChart(const QString &name, int height)
@@ -127,9 +189,13 @@ void ReportLayout::copyTexts(const Screen &source, const QString &sourcePrefix, 
         setText(target, k, source.text(sourcePrefix, k));
 }
 
-void ReportLayout::preparePage()
+void ReportLayout::preparePage(const QPageSize &paper)
 {
     ensureBuilt();
+    m_page->setFixedSize(contentSize(paper).toSize());
+    if (m_placeLine)
+        m_placeLine->setText(encabezadoInforme::linea(m_lugar, m_parametros, m_valores));
+    m_foot->setText(encabezadoInforme::pie(m_today()));
     // The screen's cells are sized for a window; on paper sixteen columns and a caption must
     // share 21 cm, so the cells give up their minimum width and keep a compact height.
     const auto tables = m_page->findChildren<kit::MonthTable *>();
@@ -144,10 +210,6 @@ void ReportLayout::preparePage()
                 l->setFont(f);
             }
         }
-    }
-    if (!m_stretchAdded) {
-        m_pageLayout->addStretch(1);
-        m_stretchAdded = true;
     }
     m_page->ensurePolished();
     const auto children = m_page->findChildren<QWidget *>();
@@ -168,10 +230,14 @@ void ReportLayout::preparePage()
 
 bool ReportLayout::fitsPage()
 {
-    ensureBuilt();
-    preparePage();
+    return fitsPage(QPageSize(QPageSize::A4)) && fitsPage(QPageSize(QPageSize::Letter));
+}
+
+bool ReportLayout::fitsPage(const QPageSize &paper)
+{
+    preparePage(paper);
     const QSize minimum = m_pageLayout->minimumSize();
-    const QSizeF content = contentSize();
+    const QSizeF content = contentSize(paper);
     if (minimum.width() > content.width() || minimum.height() > content.height())
         return false;
     const QRect page(QPoint(0, 0), m_page->size());
@@ -189,15 +255,16 @@ Chart *ReportLayout::chart(const QString &name) const
     return qobject_cast<Chart *>(control(name));
 }
 
-void ReportLayout::paintPage(QPainter &painter, const QRectF &pageRect)
+void ReportLayout::paintPage(QPainter &painter, const QPageLayout &layout, int resolution)
 {
-    ensureBuilt();
     // The page widget must be laid out even though its window is never shown.
-    preparePage();
-    const QSizeF content = contentSize();
-    const double scale = std::min(pageRect.width() / content.width(), pageRect.height() / content.height());
+    preparePage(layout.pageSize());
+    const QSizeF content = contentSize(layout.pageSize());
+    const double scale = resolution / 96.0 * scaleOnPaper(layout.pageSize());
+    const QRect area = layout.paintRectPixels(resolution);
     painter.save();
-    painter.translate(pageRect.topLeft());
+    // Centred across the sheet, from the top margin down.
+    painter.translate((area.width() - content.width() * scale) / 2, 0);
     painter.scale(scale, scale);
     // The page is recorded as drawing commands and played back on the device. Widgets drawn
     // straight onto a printer would be turned into one picture of the whole page; recorded
@@ -223,29 +290,28 @@ void ReportLayout::printOn(QPrinter *printer)
     guard([&] {
         ensureBuilt();
         printer->setDocName(m_documentTitle);
-        printer->setPageLayout(reportPageLayout());
+        // The printer's paper, with the report's orientation and margins.
+        printer->setPageLayout(reportPageLayout(printer->pageLayout().pageSize()));
         QPainter painter(printer);
         if (!painter.isActive())
             throw CalcError(QStringLiteral("No se pudo imprimir el informe \"%1\": la impresora o el archivo de "
                                            "destino no están disponibles")
                                 .arg(m_documentTitle));
-        const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-        paintPage(painter, page.translated(-page.topLeft()));
+        paintPage(painter, printer->pageLayout(), printer->resolution());
     });
 }
 
-bool ReportLayout::renderToPdf(const QString &path)
+bool ReportLayout::renderToPdf(const QString &path, const QPageSize &paper)
 {
     ensureBuilt();
     QPdfWriter writer(path);
     writer.setTitle(m_documentTitle);
     writer.setResolution(600);
-    writer.setPageLayout(reportPageLayout());
+    writer.setPageLayout(reportPageLayout(paper));
     QPainter painter(&writer);
     if (!painter.isActive())
         return false;
-    const QRect paint = writer.pageLayout().paintRectPixels(writer.resolution());
-    paintPage(painter, QRectF(0, 0, paint.width(), paint.height()));
+    paintPage(painter, writer.pageLayout(), writer.resolution());
     return painter.end();
 }
 

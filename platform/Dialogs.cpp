@@ -104,9 +104,10 @@ QString WidgetDialogBackend::messageBox(QWidget *parent, Icon icon, const QStrin
 
 void WidgetDialogBackend::preview(QWidget *parent, Printable &report)
 {
+    // The preview opens on the printer's default paper, portrait, with the report's margins.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report.documentTitle());
-    printer.setPageLayout(reportPageLayout());
+    printer.setPageLayout(reportPageLayout(printer.pageLayout().pageSize()));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(report.documentTitle());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

@@ -1,5 +1,6 @@
 #include "radiation/UnitHeFo.h"
 
+#include "location/PlaceBoxes.h"
 #include "output/Chart.h"
 #include "platform/Widgets.h"
 #include "platform/core/NumberText.h"
@@ -76,12 +77,17 @@ void TFHeFo::build()
     onClick(imprimir, &TFHeFo::BImprimirInformeClick);
 }
 
-void TFHeFo::receive(const TDatosLocalidad &place) { setTexts(cajasHeliofania(place)); }
+void TFHeFo::receive(const TDatosLocalidad &place)
+{
+    setTexts(cajasHeliofania(place));
+    m_lugar.recibir(place);
+}
 
 void TFHeFo::BCalcularClick()
 {
     if (!calcularHeliofania(boxTexts(), m_estado, output()))
         return;
+    m_calculado = true;
     MarchaAnual::titulo(*m_chart, QStringLiteral("Marcha anual de la Heliofanía Astronómica y el Fotoperíodo"));
     llenarSeries(*m_chart->series(QStringLiteral("Series1")), *m_chart->series(QStringLiteral("Series2")),
                  *m_chart->series(QStringLiteral("Series3")));
@@ -97,6 +103,8 @@ void TFHeFo::llenarSeries(ChartSeries &heliofania, ChartSeries &fotoperiodo, Cha
 void TFHeFo::BImprimirInformeClick()
 {
     TForm3 &reporte = peer<TForm3>();
+    // The threshold the held line was drawn at (the box empties when the screen closes).
+    reporte.setPlace(placeBoxes::informe(*this, m_lugar), {m_calculado ? floatToStr(m_estado.U[0]) : QString()});
     reporte.copyTexts(*this, QStringLiteral("ERG"), CalendarioAstronomico::cantidad, QStringLiteral("EH"));
     reporte.copyTexts(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad, QStringLiteral("EF"));
     Chart &chart = reporte.QRChart1();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/ModuleScreen.h"
 #include "radiation/calc/Calculos.h"
@@ -43,6 +44,10 @@ private:
 
     // Held from the last calculation that reached them (zero until then).
     EstadoHeliofania m_estado;
+    // Whether a calculation has reached the threshold held in m_estado.
+    bool m_calculado = false;
+    // The place the index handed over, for the report.
+    LugarRecibido m_lugar;
 
 protected:
     void build() override;

@@ -1,5 +1,6 @@
 #include "radiation/UnitIngresoInformacionRadiacion.h"
 
+#include "location/PlaceBoxes.h"
 #include "output/Chart.h"
 #include "platform/Widgets.h"
 #include "platform/core/NumberText.h"
@@ -69,7 +70,11 @@ void TFIngresoInformacionRadiacion::build()
     onClick(imprimir, &TFIngresoInformacionRadiacion::BImprimirClick);
 }
 
-void TFIngresoInformacionRadiacion::receive(const TDatosLocalidad &place) { setTexts(cajasRadiacion(place)); }
+void TFIngresoInformacionRadiacion::receive(const TDatosLocalidad &place)
+{
+    setTexts(cajasRadiacion(place));
+    m_lugar.recibir(place);
+}
 
 void TFIngresoInformacionRadiacion::BCalcularClick()
 {
@@ -91,6 +96,7 @@ void TFIngresoInformacionRadiacion::llenarSeries(ChartSeries &global, ChartSerie
 void TFIngresoInformacionRadiacion::BImprimirClick()
 {
     TForm4 &reporte = peer<TForm4>();
+    reporte.setPlace(placeBoxes::informe(*this, m_lugar));
     reporte.copyTexts(*this, QStringLiteral("ERG"), CalendarioMensual::cantidad);
     reporte.copyTexts(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
     Chart &chart = reporte.QRChart1();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/ModuleScreen.h"
 #include "radiation/calc/Calculos.h"
@@ -47,6 +48,8 @@ private:
 
     // Held from the last calculation that reached them (zero until then).
     EstadoRadiacion m_estado;
+    // The place the index handed over, for the report.
+    LugarRecibido m_lugar;
 
 protected:
     void build() override;

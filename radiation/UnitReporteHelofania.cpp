@@ -14,6 +14,7 @@ void TForm3::buildReport()
 {
     addHeadingBlock();
     addTitle(QStringLiteral("Marcha anual de la Heliofanía Astronómica y el Fotoperíodo"));
+    declareParameter(QStringLiteral("Umbral"), QStringLiteral("h"));
 
     kit::MonthTable *tabla = addMonthTable(QStringLiteral("Meses"), CalendarioAstronomico::titulos());
     tabla->addCellRow(QStringLiteral("Heliofanía"), QStringLiteral("EH"), CalendarioAstronomico::cantidad);
@@ -21,7 +22,7 @@ void TForm3::buildReport()
     tabla->addCellRow(QStringLiteral("Fotoperíodo"), QStringLiteral("EF"), CalendarioAstronomico::cantidad);
     tabla->lastTitle()->setObjectName(QStringLiteral("QRLabel1"));
 
-    m_chart = addChart(QStringLiteral("QRChart1"), 740);
+    m_chart = addChart(QStringLiteral("QRChart1"), 725);
     MarchaAnual::ejeDeFechas(*m_chart, QStringLiteral("Marcha anual de la Heliofanía Astronómica y el Fotoperíodo"));
     m_chart->leftAxis().setFixed(4, 22);
     m_chart->leftAxis().increment = 1;

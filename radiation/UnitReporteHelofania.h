@@ -4,7 +4,7 @@
 
 namespace verdeval {
 
-// The heliophany and photoperiod report, one Letter page: the heading block, the title, the
+// The heliophany and photoperiod report, one page: the heading block, the title, the
 // sixteen date columns with the rows "Heliofanía" (EH1..EH16) and "Fotoperíodo" (EF1..EF16),
 // and the chart QRChart1 with "Heliofanía", "Fotoperíodo" and "Umbral".
 class TForm3 : public ReportLayout

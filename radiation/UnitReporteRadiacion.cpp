@@ -22,7 +22,7 @@ void TForm4::buildReport()
     tabla->addCellRow(QStringLiteral("R. Astronómica"), QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
     tabla->lastTitle()->setObjectName(QStringLiteral("QRLabel1"));
 
-    m_chart = addChart(QStringLiteral("QRChart1"), 740);
+    m_chart = addChart(QStringLiteral("QRChart1"), 725);
     MarchaAnual::ejeDeFechas(*m_chart, QStringLiteral("Marcha anual de la Radiación"));
     m_chart->leftAxis().setMinimumFixed(0);
     m_chart->leftAxis().title = QStringLiteral("Calorías/cm2 día");

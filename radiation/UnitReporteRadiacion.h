@@ -4,7 +4,7 @@
 
 namespace verdeval {
 
-// The radiation report, one Letter page: the heading block, the title, the sixteen date
+// The radiation report, one page: the heading block, the title, the sixteen date
 // columns with the rows "R. Global" (ERG1..ERG12 under the months) and "R. Astronómica"
 // (ERA1..ERA16), and the chart QRChart1 with "Rad. Global" and "Rad. Astron.".
 class TForm4 : public ReportLayout

@@ -1,6 +1,7 @@
 // Renders every screen of Verdeval to PNG and every report page to PDF, the way a user gets
 // to them: a locality is loaded from the sample climate database, each module is opened from
-// the index, calculated and printed, and the remaining screens are shown in turn.
+// the index, calculated and printed (each report on A4 and on Letter), and the remaining
+// screens are shown in turn.
 //   render_screens <output folder> [width height]
 #include "TestApp.h"
 #include "app/Unit1.h"
@@ -45,8 +46,10 @@ struct Renderer {
     }
     void report(Printable &p)
     {
+        // Every report page on both papers it must fit.
         if (auto *r = dynamic_cast<ReportLayout *>(&p)) {
-            r->renderToPdf(file(*r, "pdf"));
+            r->renderToPdf(file(*r, "A4.pdf"), QPageSize(QPageSize::A4));
+            r->renderToPdf(file(*r, "Letter.pdf"), QPageSize(QPageSize::Letter));
             done.insert(r->objectName());
         }
     }

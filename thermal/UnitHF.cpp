@@ -56,6 +56,7 @@ void TFHF::receive(const TDatosLocalidad &place)
 {
     placeBoxes::fillStation(*this, place);
     placeBoxes::fillMonths(*this, QStringLiteral("ETmi"), place.TMi);
+    m_lugar.recibir(place);
 }
 
 void TFHF::BCalcularClick()
@@ -74,6 +75,7 @@ void TFHF::BImprimirClick()
 void TFHF::llenarInforme()
 {
     TForm8 &reporte = peer<TForm8>();
+    reporte.setPlace(placeBoxes::informe(*this, m_lugar));
     reporte.copyTexts(*this, QStringLiteral("ETmi"), 12, QStringLiteral("ERG"));
     for (const char *name : {"EHFT", "EHFC", "EHFE"})
         reporte.setText(QString::fromLatin1(name), text(QString::fromLatin1(name)));

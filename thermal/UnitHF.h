@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/ModuleScreen.h"
 #include "thermal/calc/HorasFrio.h"
@@ -33,6 +34,8 @@ protected:
 
 private:
     HorasFrio::Valores m_valores;
+    // The place the index handed over, for the report.
+    LugarRecibido m_lugar;
 };
 
 } // namespace verdeval

@@ -16,6 +16,7 @@ void TForm6::buildReport()
     setWindowTitle(QStringLiteral("Reporte"));
     addHeadingBlock();
     addTitle(QStringLiteral("Resultados Suma de Temperatura"));
+    declareParameter(QStringLiteral("Temperatura base"), QStringLiteral("°C"));
 
     kit::MonthTable *table = addMonthTable(QStringLiteral("Meses"), kit::monthsJanDec);
     const struct {
@@ -28,7 +29,7 @@ void TForm6::buildReport()
         table->addCellRow(QString::fromUtf8(r.caption), QString::fromLatin1(r.prefix));
     pageLayout()->addSpacing(8);
 
-    m_chart = addChart(QStringLiteral("QRChart1"), 700);
+    m_chart = addChart(QStringLiteral("QRChart1"), 670);
     Chart *chart = m_chart;
     chart->setLegend(Chart::Legend::Below);
     chart->bottomAxis().title = QStringLiteral("Meses del año");

@@ -4,6 +4,7 @@
 #include "output/Chart.h"
 #include "output/ChartYear.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 #include "thermal/UnitReporteSumaT.h"
 #include "thermal/calc/SumaTemperatura.h"
 
@@ -103,6 +104,7 @@ void TFST::receive(const TDatosLocalidad &place)
     placeBoxes::fillStation(*this, place);
     placeBoxes::fillMonths(*this, QStringLiteral("ET"), place.T);
     setText(QStringLiteral("ETT"), place.ETT);
+    m_lugar.recibir(place);
 }
 
 void TFST::OnActivate()
@@ -122,6 +124,7 @@ void TFST::BCalcularClick()
                                            text(QStringLiteral("EHemisferio")), texts(QStringLiteral("ET")),
                                            text(QStringLiteral("ETB"))};
     SumaTemperatura::calcular(entrada, m_valores, output());
+    m_calculado = true;
     dibujar(*m_chart, 1, text(QStringLiteral("EEstacion")), m_valores);
 }
 
@@ -134,6 +137,7 @@ void TFST::BImprimirClick()
 void TFST::llenarInforme()
 {
     TForm6 &reporte = peer<TForm6>();
+    reporte.setPlace(placeBoxes::informe(*this, m_lugar), {m_calculado ? floatToStr(m_valores.tb) : QString()});
     for (const SumaTemperatura::Fila &f : SumaTemperatura::filas)
         reporte.copyTexts(*this, f.prefijo, 12);
     dibujar(reporte.QRChart1(), 5, text(QStringLiteral("EEstacion")), m_valores);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/ModuleScreen.h"
 #include "thermal/calc/SumaTemperatura.h"
@@ -40,6 +41,11 @@ protected:
 private:
     Chart *m_chart = nullptr;
     SumaTemperatura::Valores m_valores;
+    // Whether a calculation has ended normally: the base temperature held is the one its
+    // degree-days were computed over.
+    bool m_calculado = false;
+    // The place the index handed over, for the report.
+    LugarRecibido m_lugar;
 };
 
 } // namespace verdeval

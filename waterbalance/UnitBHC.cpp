@@ -3,6 +3,7 @@
 #include "location/PlaceBoxes.h"
 #include "output/Chart.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 #include "waterbalance/GraficosBalance.h"
 #include "waterbalance/UnitFBHCGraf.h"
 #include "waterbalance/UnitReporteBHC.h"
@@ -130,6 +131,7 @@ void TFBHC::build()
 void TFBHC::receive(const TDatosLocalidad &place)
 {
     placeBoxes::fillClimate(*this, place);
+    m_lugar.recibir(place);
 }
 
 void TFBHC::BCalcularClick()
@@ -162,6 +164,8 @@ void TFBHC::BGraficosClick()
 void TFBHC::BImprimirClick()
 {
     TForm5 &reporte = peer<TForm5>();
+    // The capacity of the balance the report prints; none without one.
+    reporte.setPlace(placeBoxes::informe(*this, m_lugar), {m_completo ? floatToStr(m_valores.CC) : QString()});
     for (const BalanceHidrico::Fila &f : BalanceHidrico::filas)
         reporte.copyTexts(*this, f.prefijo, 12);
     // The report's second chart has always been titled with a trailing blank.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/calc/LugarRecibido.h"
 #include "location/calc/TDatosLocalidad.h"
 #include "platform/ModuleScreen.h"
 #include "waterbalance/calc/BalanceHidrico.h"
@@ -55,6 +56,8 @@ private:
     // balance to draw.
     bool m_completo = false;
     bool m_aGraficos = false;
+    // The place the index handed over, for the report.
+    LugarRecibido m_lugar;
 };
 
 } // namespace verdeval

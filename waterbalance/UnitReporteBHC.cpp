@@ -17,6 +17,7 @@ void TForm5::buildReport()
 {
     addHeadingBlock();
     addTitle(QStringLiteral("Resultados del Balance Hidrológico Climático"));
+    declareParameter(QStringLiteral("Capacidad de campo"), QStringLiteral("mm"));
 
     kit::MonthTable *table = addMonthTable(QStringLiteral("Meses"), kit::monthsJanDec, QString(), 190);
     const struct {
@@ -36,7 +37,7 @@ void TForm5::buildReport()
     pageLayout()->addSpacing(6);
 
     auto makeChart = [this](const QString &name) {
-        Chart *chart = addChart(name, 320);
+        Chart *chart = addChart(name, 295);
         GraficosBalance::preparar(*chart);
         chart->setTitleColor(Qt::blue);
         return chart;

@@ -4,7 +4,7 @@
 
 namespace verdeval {
 
-// The water balance report, one Letter page: the seven monthly rows of the storage account,
+// The water balance report, one page: the seven monthly rows of the storage account,
 // without annual values, and the screen's two charts in the report's colours.
 class TForm5 : public ReportLayout
 {

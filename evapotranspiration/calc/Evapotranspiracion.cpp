@@ -184,6 +184,8 @@ int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
     const Sol sol = atLatitude(latitud, [&] { return SolSpencer::meses(aRadianes(latitud)); });
     valores[Thornthwaite] = ajustar(e, sol);
 
+    double anemometro = 0;
+    double albedo = 0;
     // Turc and Hargreaves need the maxima and minima, the heliophany and the humidity of this
     // entry: without any of them the calculation ends with Thornthwaite.
     if (completa(entrada.Tx) && completa(entrada.Tn)) {
@@ -224,6 +226,8 @@ int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
                     throw e.withField(QStringLiteral("EAA")).withDetail(
                         campos().rotulo(QStringLiteral("EAA")) + QStringLiteral(": debe ser mayor que 0.08 m."));
                 }
+                anemometro = d.h;
+                albedo = d.albedo;
                 alcanzados = 4;
             }
         }
@@ -235,6 +239,8 @@ int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
     TResultadosETP resultados;
     for (int k = 0; k < alcanzados; ++k)
         resultados.metodos[k] = redondeado(valores[k]);
+    resultados.anemometro = anemometro;
+    resultados.albedo = albedo;
     estado.resultados = resultados;
 
     const auto &nombres = nombresDeCeldas();

@@ -53,6 +53,9 @@ struct TResultadosETP {
         bool alcanzado = false;
     };
     std::array<Metodo, Evapotranspiracion::cantidadMetodos> metodos{};
+    // The anemometer height (m) and the albedo (%) Penman-FAO used, when it was reached.
+    double anemometro = 0;
+    double albedo = 0;
 
     Metodo &operator[](Evapotranspiracion::Metodo m) { return metodos[m]; }
     const Metodo &operator[](Evapotranspiracion::Metodo m) const { return metodos[m]; }

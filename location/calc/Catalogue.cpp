@@ -116,6 +116,7 @@ TDatosLocalidad placeFromCatalogue(const CatalogueRecord &record)
     place.EAltitud = record.altitude;
     place.PP.assign(catalogueSeriesTexts(record.pp));
     place.T.assign(catalogueSeriesTexts(record.t));
+    place.Fuente = fuente::catalogo;
     return place;
 }
 

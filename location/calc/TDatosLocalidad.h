@@ -23,6 +23,13 @@ private:
     std::array<QString, 12> m_values;
 };
 
+// The names of the three sources of a place.
+namespace fuente {
+inline const QString catalogo = QStringLiteral("Catálogo");
+inline const QString datosPropios = QStringLiteral("Datos propios");
+inline QString baseDeDatos(const QString &drive) { return QStringLiteral("Base de datos ") + drive; }
+} // namespace fuente
+
 // The current location: one place with its coordinates, altitude, annual values and eight
 // monthly series. Every field is text, exactly as its source produced it; the modules convert
 // their own copies. The series are never cleared: a series that the latest source does not
@@ -37,6 +44,10 @@ struct TDatosLocalidad {
     QString EAltitud;
     QString EPPT;
     QString ETT;
+    // Where the place came from, as its reports name it: "Catálogo", "Base de datos C" (the
+    // drive chosen) or "Datos propios". Choosing a data source or a province leaves it: the
+    // series still held came from there.
+    QString Fuente;
 
     MonthlyTexts PP;  // precipitation, mm
     MonthlyTexts T;   // mean temperature, °C

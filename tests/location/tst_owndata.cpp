@@ -145,6 +145,8 @@ void TestOwnData::confirmHandsOverCurrentBoxes()
     QCOMPARE(loc.ETT, QString("17.3"));
     QCOMPARE(QStringList({loc.EEstacion, loc.EGrados, loc.EMinutos, loc.EHemisferio, loc.EGradosL, loc.EMinutosL, loc.EAltitud}).join('|'),
              QString("Campo propio|34|35|S|58|20|25"));
+    // Its reports name it as the user's own data.
+    QCOMPARE(loc.Fuente, QString("Datos propios"));
     QCOMPARE(own.text("EPPT"), QString("150.5"));
     QCOMPARE(app->FIndice().text("EEstacion"), QString("Campo propio"));
     QCOMPARE(visibleScreens(*app), QStringList{"TFIndice"});

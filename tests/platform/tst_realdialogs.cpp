@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -124,8 +125,14 @@ void TestRealDialogs::previewReturnsWhenClosed()
     ReportLayout &report = app.Form4();
     QString title;
     whenModal([&](QWidget *w) {
-        QVERIFY(qobject_cast<QPrintPreviewDialog *>(w));
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
+        QVERIFY(preview);
         title = w->windowTitle();
+        // The printer's default paper, portrait, with the report's margins.
+        const QPageLayout page = preview->printer()->pageLayout();
+        QCOMPARE(page.pageSize().id(), QPrinter(QPrinter::HighResolution).pageLayout().pageSize().id());
+        QCOMPARE(page.orientation(), QPageLayout::Portrait);
+        QCOMPARE(page.margins(QPageLayout::Millimeter), QMarginsF(2, 10, 2, 10));
         QStringList actions;
         for (QAction *a : w->findChildren<QAction *>())
             actions << a->text();

@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TestApp.h"
 #include "app/Unit1.h"
+#include "output/ReportLayout.h"
 #include "platform/Widgets.h"
 #include "thermal/UnitHF.h"
 #include "thermal/UnitReporteHFrio.h"
@@ -66,6 +67,7 @@ private slots:
     void failures();
     void resultsSurviveTheIndex();
     void report();
+    void reportNamesItsPlace();
 };
 
 void TestHorasFrio::calculates()
@@ -175,6 +177,42 @@ void TestHorasFrio::report()
     QCOMPARE(printed, (QStringList{head + "Temperatura Mínima Media " + kMinimas + figures,
                                    head + "Temperatura Mínima Media 14 14 12 9 2 1 3 2 2 9 12" + figures}));
     QCOMPARE(h.app.dialogs->last().caption, "Horas de Frío");
+}
+
+// The report names the place picked on the index, with its longitude, altitude and source;
+// once the place is changed in the module's boxes it is the user's own, and only what the
+// screen holds is printed.
+void TestHorasFrio::reportNamesItsPlace()
+{
+    if (!test::havePdfTools())
+        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    QTemporaryDir dir;
+    test::TestApp app;
+    TFIndice &index = app->FIndice();
+    index.present();
+    QVERIFY(test::pick(index, QStringLiteral("ComboBox3"), QStringLiteral("CD")));
+    QVERIFY(test::pick(index, QStringLiteral("ComboBox2"), QStringLiteral("Buenos Aires")));
+    QVERIFY(test::pick(index, QStringLiteral("combobox1"), QStringLiteral("Azul")));
+    QVERIFY(test::click(index, QStringLiteral("Label4")));
+    TFHF &screen = app->FHF();
+    // The catalogue has no minima: the user types Azul's (1991-2020).
+    test::fillRow(screen, QStringLiteral("ETmi"), QStringLiteral("14 13.3 11.3 7.9 5.2 2.4 1.8 3 4.4 7.6 10.1 12.5"));
+    QVERIFY(test::click(screen, QStringLiteral("BCalcular")));
+
+    QStringList printed;
+    app.dialogs->onPreview = [&](Printable &p) {
+        auto &page = static_cast<ReportLayout &>(p);
+        page.setClock([] { return QDate(2026, 12, 13); });
+        const QString path = dir.filePath(QStringLiteral("lugar%1.pdf").arg(printed.size()));
+        QVERIFY(page.renderToPdf(path));
+        printed << test::pdfLine(path, QStringLiteral("Localidad")) + " / " + test::pdfLine(path, QStringLiteral("Impreso"));
+    };
+    QVERIFY(test::click(screen, QStringLiteral("BImprimir")));
+    screen.setText(QStringLiteral("EEstacion"), QStringLiteral("Campo escuela"));
+    QVERIFY(test::click(screen, QStringLiteral("BImprimir")));
+    QCOMPARE(printed, (QStringList{
+                          "Localidad: Azul · Lat. 36°45' S · Long. 59°50' · Alt. 132 m · Fuente: Catálogo / Impreso el 13/12/2026",
+                          "Localidad: Campo escuela · Lat. 36°45' S · Fuente: Datos propios / Impreso el 13/12/2026"}));
 }
 
 QTEST_MAIN(TestHorasFrio)
