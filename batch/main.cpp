@@ -1,11 +1,13 @@
 // verdeval-batch: one calculation module of Verdeval over every place of a source, as a table.
-//   verdeval-batch --source catalogue --module radiation
-//   verdeval-batch --source Quenora.mdb --module waterbalance --cc 150 --out balance.csv
+//   verdeval-batch --source catalogue --module radiacion
+//   verdeval-batch --source Quenora.mdb --module balance --cc 150 --out balance.csv
 #include "batch/BatchRun.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -16,5 +18,6 @@ int main(int argc, char **argv)
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     QFile err;
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return verdeval::batch::runCommandLine(QCoreApplication::arguments(), out, err);
+    return verdeval::batch::runCommandLine(QCoreApplication::arguments(), out, err,
+                                           {isatty(STDERR_FILENO) != 0, isatty(STDOUT_FILENO) != 0});
 }

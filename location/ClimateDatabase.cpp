@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -335,8 +336,17 @@ void ClimateDatabase::open(const QStringList &candidatePaths)
     d->connectionName = QStringLiteral("verdeval-climate-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     d->path = path;
     d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
-    d->db.setDatabaseName(path);
-    d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    // Read-only, and immutable as long as no write-ahead log lies beside the file: a file left
+    // in WAL mode would otherwise get its -wal and -shm files created next to it and left
+    // there. A log that exists holds part of the data, so then the file is opened plainly.
+    if (QFileInfo::exists(path + QStringLiteral("-wal"))) {
+        d->db.setDatabaseName(path);
+        d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    } else {
+        d->db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                              + QStringLiteral("?immutable=1"));
+        d->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    }
     try {
         if (!d->db.open())
             throw CalcError(QStringLiteral("No se pudo abrir la base de datos climática %1: %2")

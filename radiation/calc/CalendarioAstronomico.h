@@ -45,6 +45,13 @@ inline constexpr std::array<FechaAstronomica, cantidad> fechas{{
 // The sixteen column captions, "Sol" to "Jun".
 QStringList titulos();
 
+// The caption of date k (0 to 15) where every caption must be told apart from the others (a
+// table's column titles, the series names of copied chart data): the solstices and equinoxes
+// carry their month, "Sol jun", "Eq sep", "Sol dic" and "Eq mar"; the months are as shown.
+QString tituloUnico(int k);
+// The sixteen unique captions, "Sol jun" to "Jun".
+QStringList titulosUnicos();
+
 } // namespace CalendarioAstronomico
 
 // Where every line of the radiation and heliophany charts starts: mid-June of the year
