@@ -132,7 +132,7 @@ QList<SourcePlace> cataloguePlaces()
     for (int i = 0; i < catalogueSize(); ++i) {
         const CatalogueRecord &r = catalogueRecord(i);
         // A record that no list offers carries the province the station lies in.
-        out.append({provinceOf.value(r.key, r.province), r.shownName, placeFromCatalogue(r), QString()});
+        out.append({provinceOf.value(r.key, r.province), r.shownName, placeFromCatalogue(r), QString(), QString()});
     }
     return out;
 }
@@ -145,7 +145,7 @@ QList<SourcePlace> databasePlaces(const QString &path)
     QList<SourcePlace> out;
     for (const QString &province : db.provinces()) {
         for (const QString &locality : db.localities(province)) {
-            SourcePlace p{province, locality, TDatosLocalidad(), QString()};
+            SourcePlace p{province, locality, TDatosLocalidad(), QString(), QString()};
             try {
                 loadLocality(db, province, locality, p.place);
             } catch (const CalcError &e) {

@@ -14,10 +14,12 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     // Number texts use "." whatever the regional settings.
     QLocale::setDefault(QLocale::c());
+    // The streams by their descriptors, written straight through: a write that fails (a full
+    // disk, a closed pipe) is seen at once, not lost in a stdio buffer flushed at exit.
     QFile out;
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     QFile err;
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     return verdeval::batch::runCommandLine(QCoreApplication::arguments(), out, err,
                                            {isatty(STDERR_FILENO) != 0, isatty(STDOUT_FILENO) != 0});
 }
