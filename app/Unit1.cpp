@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/AcercaDe.h"
 #include "app/UnitBarraProgreso.h"
 #include "climatogram/UnitClimatograma.h"
 #include "evapotranspiration/UnitEpotencial.h"
@@ -52,6 +53,8 @@ void TFIndice::build()
     top->addSpacing(90);
     top->addLayout(lines, 1);
     auto *cerrar = kit::button(QStringLiteral("BCerrar"), QStringLiteral("&Cerrar"), this);
+    auto *acerca = kit::button(QStringLiteral("BAcercaDe"), QStringLiteral("Acerca de…"), this);
+    top->addWidget(acerca, 0, Qt::AlignTop);
     top->addWidget(cerrar, 0, Qt::AlignTop);
     body()->addLayout(top);
     body()->addSpacing(8);
@@ -147,6 +150,7 @@ void TFIndice::build()
     body()->addWidget(dataNote);
 
     onClick(cerrar, &TFIndice::BCerrarClick);
+    onClick(acerca, &TFIndice::BAcercaDeClick);
     // The first thing to do here is to choose where the data come from.
     m_source->setFocus();
     connect(m_source, &kit::ChangeCombo::changed, this, [this] { guard([this] { ComboBox3Change(); }); });
@@ -346,5 +350,7 @@ void TFIndice::Label5Click() { launch(peer<TFST>()); }
 void TFIndice::Label16Click() { launch(peer<TFClimatograma>()); }
 
 void TFIndice::BCerrarClick() { closeScreen(); }
+
+void TFIndice::BAcercaDeClick() { acercaDe::mostrar(dialogs(), this); }
 
 } // namespace verdeval

@@ -53,6 +53,7 @@ public:
     void Label16Click();
 
     void BCerrarClick();
+    void BAcercaDeClick();
 
 private:
     // Hands the place to the module, shows the module (or the screen that leads to it) and

@@ -1,5 +1,6 @@
 #include "app/VerdevalApp.h"
 
+#include "app/AcercaDe.h"
 #include "app/Unit1.h"
 #include "app/UnitBarraProgreso.h"
 #include "app/UnitInicial.h"
@@ -23,6 +24,12 @@
 #include "waterbalance/UnitBHC.h"
 #include "waterbalance/UnitFBHCGraf.h"
 #include "waterbalance/UnitReporteBHC.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+// The bundled icon lives in a resource of a static library: it is registered by hand.
+static void registerIconResource() { Q_INIT_RESOURCE(verdeval); }
 
 namespace verdeval {
 
@@ -64,12 +71,43 @@ VerdevalApp::VerdevalApp(std::unique_ptr<DialogBackend> backend)
     m_Form9 = create<TForm9>();
 
     m_FIngresoDatosGenericos->setOnConfirmed([this](const TDatosLocalidad &place) { m_FIndice->setPlace(place); });
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+QIcon VerdevalApp::programIcon()
+{
+    registerIconResource();
+    QIcon bundled;
+    for (const int size : {48, 64, 128, 256})
+        bundled.addFile(QStringLiteral(":/icons/%1x%1/verdeval.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(QStringLiteral("verdeval"), bundled);
+}
+
+bool VerdevalApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || m_terminated)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || !watched->isWidgetType())
+        return false;
+    // Only on the program's own screens: a message box or the preview keeps its keys.
+    QWidget *window = static_cast<QWidget *>(watched)->window();
+    for (Screen *s : m_order) {
+        if (s == window) {
+            acercaDe::mostrar(m_dialogs, s);
+            return true;
+        }
+    }
+    return false;
 }
 
 VerdevalApp::~VerdevalApp()
 {
     // Destroy in reverse order of creation; no handler may run while screens go away.
     m_terminated = true;
+    if (qApp)
+        qApp->removeEventFilter(this);
     for (Screen *s : m_order)
         s->blockSignals(true);
     while (!m_owned.empty())

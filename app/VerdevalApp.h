@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ScreenHost.h"
 
+#include <QIcon>
 #include <QObject>
 #include <memory>
 #include <vector>
@@ -60,6 +61,10 @@ public:
     const std::vector<Screen *> &screens() const { return m_order; }
     Screen *screen(const QString &className) const;
 
+    // The program's icon: "verdeval" from the desktop's icon theme, else the one bundled with
+    // the program.
+    static QIcon programIcon();
+
     TFInicial &FInicial() const { return *m_FInicial; }
     TFIndice &FIndice() const { return *m_FIndice; }
     TFEtpInformacion &FEtpInformacion() const { return *m_FEtpInformacion; }
@@ -86,6 +91,10 @@ public:
 
 signals:
     void terminated();
+
+protected:
+    // F1 on any screen shows "Acerca de Verdeval".
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template <class T>

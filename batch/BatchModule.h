@@ -56,15 +56,20 @@ class BatchModule
 {
 public:
     virtual ~BatchModule() = default;
+    // The name given to --module, in Spanish as the help shows it ("balance"), and the
+    // English name that is accepted as well ("waterbalance").
     virtual QString id() const = 0;
+    virtual QString englishId() const = 0;
     // The column headings as the screen shows them over its result rows.
     virtual QStringList headings() const = 0;
     virtual QList<RowSpec> rows() const = 0;
     virtual PlaceResult run(const TDatosLocalidad &place, const Options &options) const = 0;
 };
 
-// The modules by id: radiation, heliophany, etp, waterbalance, chill, sums.
+// The modules in the order of the index's menu: radiacion, heliofania, etp, balance,
+// horas-frio, sumas, climatograma.
 std::vector<std::unique_ptr<BatchModule>> allModules();
+// The module of a Spanish or English name; nullptr for any other text.
 std::unique_ptr<BatchModule> moduleById(const QString &id);
 
 } // namespace verdeval::batch

@@ -7,8 +7,10 @@
 #include "platform/core/Latitude.h"
 #include "platform/core/Messages.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Version.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -28,8 +30,8 @@ QString latitudeText(const TDatosLocalidad &place)
 }
 
 // One line of the table: fields quoted where they hold the separator, a quote or a line break
-// (quotes doubled), joined by the separator, ended by CR LF.
-void writeLine(QIODevice &out, const QStringList &fields, QChar separator)
+// (quotes doubled), joined by the separator, ended by CR LF. False when the write failed.
+bool writeLine(QIODevice &out, const QStringList &fields, QChar separator)
 {
     QString line;
     line.reserve(320);
@@ -56,7 +58,19 @@ void writeLine(QIODevice &out, const QStringList &fields, QChar separator)
         line += QLatin1Char('"');
     }
     line += QLatin1String("\r\n");
-    out.write(line.toUtf8());
+    const QByteArray bytes = line.toUtf8();
+    return out.write(bytes) == bytes.size();
+}
+
+// The figures of a line (the latitude and the cells) with "," as the decimal mark; texts that
+// are not numbers (names, messages) stay as they are.
+void useDecimalComma(QStringList &fields, int cellCount)
+{
+    for (int i = 2; i < fields.size() && i < 4 + cellCount; ++i) {
+        if (i == 3 || !isFloatText(fields.at(i)))
+            continue;
+        fields[i].replace(QLatin1Char('.'), QLatin1Char(','));
+    }
 }
 
 const char *const usage =
@@ -71,27 +85,38 @@ const char *const usage =
     "Fuente y módulo:\n"
     "  --source catalogue       el catálogo de estaciones incorporado\n"
     "  --source ARCHIVO         una base de datos climática (Quenora.mdb)\n"
-    "  --module MÓDULO          radiation (radiación astronómica y global),\n"
-    "                           heliophany (heliofanía astronómica y fotoperíodo),\n"
+    "  --module MÓDULO          radiacion (radiación astronómica y global),\n"
+    "                           heliofania (heliofanía astronómica y fotoperíodo),\n"
     "                           etp (evapotranspiración potencial),\n"
-    "                           waterbalance (balance de agua en el suelo),\n"
-    "                           chill (horas de frío), sums (suma de temperatura)\n"
+    "                           balance (balance de agua en el suelo),\n"
+    "                           horas-frio (horas de frío), sumas (suma de temperatura),\n"
+    "                           climatograma (precipitación y temperatura mensuales);\n"
+    "                           también se aceptan los nombres radiation, heliophany,\n"
+    "                           waterbalance, chill, sums y climatogram\n"
     "\n"
     "Datos que la pantalla pide al usuario:\n"
     "  --cc MM                  capacidad de campo del balance de agua (por omisión 200)\n"
     "  --tb GRADOS              temperatura base de la suma de temperatura (por omisión 7)\n"
-    "  --threshold HORAS        umbral del fotoperíodo (obligatorio para heliophany)\n"
+    "  --threshold HORAS        umbral del fotoperíodo (obligatorio para heliofania)\n"
     "  --anemometer-height M    altura del anemómetro (Penman-FAO)\n"
     "  --albedo PORCENTAJE      albedo (Penman-FAO); Penman-FAO se calcula solo con ambos datos\n"
     "\n"
     "Salida:\n"
-    "  --out ARCHIVO            escribe la tabla en el archivo (por omisión, la salida estándar)\n"
-    "  --separator C            separador de campos (por omisión \",\"; \";\" para planillas\n"
-    "                           con coma decimal)\n"
+    "  --out ARCHIVO            escribe la tabla en el archivo (por omisión, la salida estándar);\n"
+    "                           el archivo se escribe entero o no se escribe\n"
+    "  --separator C            separador de campos (por omisión \",\")\n"
+    "  --excel                  para abrir en una planilla de cálculo en castellano: UTF-8 con\n"
+    "                           marca de orden de bytes, \";\" como separador y coma decimal\n"
     "  --help                   muestra esta ayuda\n"
+    "  --version                muestra la versión\n"
     "\n"
-    "Estado de salida: 0 si el cálculo terminó (aunque haya filas con error), 2 si las opciones\n"
-    "son incorrectas o la fuente no se puede leer.\n";
+    "Mientras calcula, si la salida de errores es una terminal, muestra cuántas localidades\n"
+    "lleva calculadas. Los mensajes van a la salida de errores.\n"
+    "\n"
+    "Estado de salida:\n"
+    "  0  la tabla se escribió entera (aunque haya filas con error)\n"
+    "  1  la fuente no se puede leer o la tabla no se puede escribir\n"
+    "  2  las opciones son incorrectas\n";
 
 } // namespace
 
@@ -106,7 +131,8 @@ QList<SourcePlace> cataloguePlaces()
     QList<SourcePlace> out;
     for (int i = 0; i < catalogueSize(); ++i) {
         const CatalogueRecord &r = catalogueRecord(i);
-        out.append({provinceOf.value(r.key), r.shownName, placeFromCatalogue(r), {}, {}, {}});
+        // A record that no list offers carries the province the station lies in.
+        out.append({provinceOf.value(r.key, r.province), r.shownName, placeFromCatalogue(r), {}, {}, {}});
     }
     return out;
 }
@@ -202,42 +228,79 @@ QList<QStringList> placeLines(const BatchModule &module, const SourcePlace &plac
     return linesOf(module, module.rows(), place, options);
 }
 
-void writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePlace> &places, const Options &options,
-                QChar separator, const std::function<void(int, int)> &progress)
+bool writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePlace> &places, const Options &options,
+                const CsvFormat &format, const std::function<void(int, int)> &progress)
 {
-    writeLine(out,
-              QStringList{QStringLiteral("provincia"), QStringLiteral("localidad"), QStringLiteral("latitud"),
-                          QStringLiteral("fila")}
-                  + module.headings() + QStringList{QStringLiteral("error"), QStringLiteral("detalle")},
-              separator);
+    if (format.byteOrderMark && out.write("\xEF\xBB\xBF", 3) != 3)
+        return false;
+    const QStringList headings = module.headings();
+    if (!writeLine(out,
+                   QStringList{QStringLiteral("provincia"), QStringLiteral("localidad"), QStringLiteral("latitud"),
+                               QStringLiteral("fila")}
+                       + headings + QStringList{QStringLiteral("error"), QStringLiteral("detalle")},
+                   format.separator))
+        return false;
     const QList<RowSpec> rows = module.rows();
     int done = 0;
     for (const SourcePlace &place : places) {
-        for (const QStringList &line : linesOf(module, rows, place, options))
-            writeLine(out, line, separator);
+        for (QStringList &line : linesOf(module, rows, place, options)) {
+            if (format.decimalComma)
+                useDecimalComma(line, int(headings.size()));
+            if (!writeLine(out, line, format.separator))
+                return false;
+        }
         ++done;
         if (progress)
             progress(done, int(places.size()));
     }
+    return true;
 }
 
-int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err)
+namespace {
+
+QString moduleNames()
 {
-    auto fail = [&err](const QString &message) {
-        err.write((QStringLiteral("verdeval-batch: ") + message + QStringLiteral("\n")
-                   + QStringLiteral("Use --help para ver las opciones.\n"))
-                      .toUtf8());
-        return 2;
+    QStringList names;
+    for (const auto &m : allModules())
+        names << m->id();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" o ") + names.constLast();
+}
+
+} // namespace
+
+int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err, const Terminals &terminals)
+{
+    auto say = [&err](const QString &message) {
+        err.write((QStringLiteral("verdeval-batch: ") + message + QStringLiteral("\n")).toUtf8());
+    };
+    // Bad options: the message and where to look.
+    auto usageError = [&](const QString &message) {
+        say(message + QStringLiteral("\nUse --help para ver las opciones."));
+        return int(ExitUsage);
+    };
+    // The run could not be done: a source that cannot be read, a table that cannot be written.
+    auto failure = [&](const QString &message) {
+        say(message);
+        return int(ExitFailure);
     };
 
     QHash<QString, QString> given;
+    bool excel = false;
     const QStringList valued{"--source", "--module", "--out", "--separator", "--cc", "--tb", "--threshold",
                              "--anemometer-height", "--albedo"};
     for (int i = 1; i < arguments.size(); ++i) {
         QString arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             out.write(QByteArray(usage));
-            return 0;
+            return ExitDone;
+        }
+        if (arg == QLatin1String("--version")) {
+            out.write(QByteArray("verdeval-batch ") + versionText + '\n');
+            return ExitDone;
+        }
+        if (arg == QLatin1String("--excel")) {
+            excel = true;
+            continue;
         }
         QString value;
         bool hasValue = false;
@@ -247,25 +310,25 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err)
             hasValue = true;
         }
         if (!valued.contains(arg))
-            return fail(QStringLiteral("opción desconocida: %1").arg(arguments.at(i)));
+            return usageError(QStringLiteral("opción desconocida: %1").arg(arguments.at(i)));
         if (!hasValue) {
             if (i + 1 >= arguments.size())
-                return fail(QStringLiteral("falta el valor de %1").arg(arg));
+                return usageError(QStringLiteral("falta el valor de %1").arg(arg));
             value = arguments.at(++i);
         }
         if (given.contains(arg))
-            return fail(QStringLiteral("la opción %1 aparece dos veces").arg(arg));
+            return usageError(QStringLiteral("la opción %1 aparece dos veces").arg(arg));
         given.insert(arg, value);
     }
 
     if (!given.contains(QStringLiteral("--source")))
-        return fail(QStringLiteral("falta la fuente (--source catalogue o --source ARCHIVO.mdb)"));
+        return usageError(QStringLiteral("falta la fuente (--source catalogue o --source ARCHIVO.mdb)"));
     if (!given.contains(QStringLiteral("--module")))
-        return fail(QStringLiteral("falta el módulo (--module radiation, heliophany, etp, waterbalance, chill o sums)"));
+        return usageError(QStringLiteral("falta el módulo (--module %1)").arg(moduleNames()));
     const std::unique_ptr<BatchModule> module = moduleById(given.value(QStringLiteral("--module")));
     if (!module)
-        return fail(QStringLiteral("módulo desconocido: %1 (radiation, heliophany, etp, waterbalance, chill o sums)")
-                        .arg(given.value(QStringLiteral("--module"))));
+        return usageError(QStringLiteral("módulo desconocido: %1 (%2)")
+                              .arg(given.value(QStringLiteral("--module")), moduleNames()));
 
     Options options;
     const struct {
@@ -282,21 +345,25 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err)
             continue;
         const QString value = given.value(name);
         if (!isFloatText(value))
-            return fail(QStringLiteral("%1 debe ser un número con punto decimal, no '%2'").arg(name, value));
+            return usageError(QStringLiteral("%1 debe ser un número con punto decimal, no '%2'").arg(name, value));
         *n.target = value;
     }
-    if (module->id() == QLatin1String("heliophany") && options.threshold.isEmpty())
-        return fail(QStringLiteral("el módulo heliophany necesita el umbral del fotoperíodo (--threshold HORAS)"));
+    if (module->id() == QLatin1String("heliofania") && options.threshold.isEmpty())
+        return usageError(QStringLiteral("el módulo heliofania necesita el umbral del fotoperíodo (--threshold HORAS)"));
 
-    QChar separator = QLatin1Char(',');
+    CsvFormat format;
+    if (excel)
+        format = CsvFormat::spreadsheet();
     if (given.contains(QStringLiteral("--separator"))) {
+        if (excel)
+            return usageError(QStringLiteral("--excel ya fija el separador \";\": no se puede usar con --separator"));
         const QString s = given.value(QStringLiteral("--separator"));
         if (s.size() != 1 || s == QLatin1String("\"") || s == QLatin1String(".") || s.at(0).isLetterOrNumber()
             || s == QLatin1String("\n") || s == QLatin1String("\r"))
-            return fail(QStringLiteral("el separador debe ser un solo carácter que no sea letra, cifra, punto ni "
-                                       "comillas, no '%1'")
-                            .arg(s));
-        separator = s.at(0);
+            return usageError(QStringLiteral("el separador debe ser un solo carácter que no sea letra, cifra, punto "
+                                             "ni comillas, no '%1'")
+                                  .arg(s));
+        format.separator = s.at(0);
     }
 
     QList<SourcePlace> places;
@@ -308,22 +375,16 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err)
         try {
             places = databasePlaces(source);
         } catch (const CalcError &e) {
-            return fail(msg::standardErrorText(e.message())
-                        + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
+            return failure(msg::standardErrorText(e.message())
+                           + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
         }
     }
 
     const QString outPath = given.value(QStringLiteral("--out"));
-    if (outPath.isEmpty()) {
-        writeTable(out, *module, places, options, separator);
-        return 0;
-    }
-    // The file is written whole or not at all.
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
+    const bool toTerminal = outPath.isEmpty() && terminals.out;
     std::function<void(int, int)> progress;
-    if (places.size() > 100)
+    // Only a person at a terminal reads the count, and not over the table itself.
+    if (terminals.err && !toTerminal && places.size() > 100)
         progress = [&err](int done, int total) {
             if (done % 50 == 0 || done == total)
                 err.write(QStringLiteral("\rLocalidades calculadas: %1 de %2%3")
@@ -332,10 +393,39 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err)
                               .arg(done == total ? QStringLiteral("\n") : QString())
                               .toUtf8());
         };
-    writeTable(file, *module, places, options, separator, progress);
+
+    if (outPath.isEmpty()) {
+        if (!writeTable(out, *module, places, options, format, progress))
+            return failure(QStringLiteral("no se pudo escribir la tabla en la salida estándar: %1")
+                               .arg(out.errorString()));
+        return ExitDone;
+    }
+
+    const QFileInfo outInfo(outPath);
+    if (outInfo.isDir())
+        return failure(QStringLiteral("no se puede escribir %1: es una carpeta").arg(outPath));
+    if (outInfo.exists() && !outInfo.isFile()) {
+        // A device or a pipe (/dev/stdout, a named pipe) is written as it is: there is no
+        // file to replace.
+        QFile device(outPath);
+        if (!device.open(QIODevice::WriteOnly))
+            return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, device.errorString()));
+        if (!writeTable(device, *module, places, options, format, progress) || !device.flush())
+            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, device.errorString()));
+        return ExitDone;
+    }
+    // A file is written whole or not at all: a failed write leaves the previous file as it was.
+    QSaveFile file(outPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
+    if (!writeTable(file, *module, places, options, format, progress)) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, why));
+    }
     if (!file.commit())
-        return fail(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
-    return 0;
+        return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, file.errorString()));
+    return ExitDone;
 }
 
 } // namespace verdeval::batch

@@ -1,12 +1,14 @@
 #include "batch/BatchModule.h"
 #include "batch/RecordingOutput.h"
 
+#include "climatogram/calc/Climatograma.h"
 #include "evapotranspiration/calc/Evapotranspiracion.h"
 #include "platform/core/Campos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
+#include "radiation/calc/CalendarioAstronomico.h"
 #include "radiation/calc/Calculos.h"
 #include "thermal/calc/HorasFrio.h"
 #include "thermal/calc/SumaTemperatura.h"
@@ -42,8 +44,9 @@ PlaceResult guarded(const Campos &campos, Calculation calculation)
 class Radiation : public BatchModule
 {
 public:
-    QString id() const override { return QStringLiteral("radiation"); }
-    QStringList headings() const override { return CalendarioAstronomico::titulos(); }
+    QString id() const override { return QStringLiteral("radiacion"); }
+    QString englishId() const override { return QStringLiteral("radiation"); }
+    QStringList headings() const override { return CalendarioAstronomico::titulosUnicos(); }
     QList<RowSpec> rows() const override
     {
         // The global row stands under the month columns only.
@@ -66,8 +69,9 @@ public:
 class Heliophany : public BatchModule
 {
 public:
-    QString id() const override { return QStringLiteral("heliophany"); }
-    QStringList headings() const override { return CalendarioAstronomico::titulos(); }
+    QString id() const override { return QStringLiteral("heliofania"); }
+    QString englishId() const override { return QStringLiteral("heliophany"); }
+    QStringList headings() const override { return CalendarioAstronomico::titulosUnicos(); }
     QList<RowSpec> rows() const override
     {
         return {{QStringLiteral("Heliofanía Astr."), named(QStringLiteral("ERG"), CalendarioAstronomico::cantidad)},
@@ -87,7 +91,8 @@ public:
 class WaterBalance : public BatchModule
 {
 public:
-    QString id() const override { return QStringLiteral("waterbalance"); }
+    QString id() const override { return QStringLiteral("balance"); }
+    QString englishId() const override { return QStringLiteral("waterbalance"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Anual")}; }
     QList<RowSpec> rows() const override
     {
@@ -123,6 +128,7 @@ class Evapotranspiration : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("etp"); }
+    QString englishId() const override { return QStringLiteral("etp"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Año")}; }
     QList<RowSpec> rows() const override
     {
@@ -166,7 +172,8 @@ public:
 class ChillHours : public BatchModule
 {
 public:
-    QString id() const override { return QStringLiteral("chill"); }
+    QString id() const override { return QStringLiteral("horas-frio"); }
+    QString englishId() const override { return QStringLiteral("chill"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Anual")}; }
     QList<RowSpec> rows() const override
     {
@@ -194,7 +201,8 @@ public:
 class TemperatureSums : public BatchModule
 {
 public:
-    QString id() const override { return QStringLiteral("sums"); }
+    QString id() const override { return QStringLiteral("sumas"); }
+    QString englishId() const override { return QStringLiteral("sums"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Suma")}; }
     QList<RowSpec> rows() const override
     {
@@ -215,6 +223,35 @@ public:
     }
 };
 
+// The climatogram screen: its monthly table of precipitation and temperature, with the annual
+// values it holds beside the rows (those the index hands over), once the refresh has read
+// every month; a month that is not a number leaves the climatogram undrawn.
+class Climatogram : public BatchModule
+{
+public:
+    QString id() const override { return QStringLiteral("climatograma"); }
+    QString englishId() const override { return QStringLiteral("climatogram"); }
+    QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Anual")}; }
+    QList<RowSpec> rows() const override
+    {
+        return {{QStringLiteral("Precipitación"), named(QStringLiteral("EPP"), 12) << QStringLiteral("EPPT")},
+                {QStringLiteral("Temperatura"), named(QStringLiteral("ET"), 12) << QStringLiteral("ETT")}};
+    }
+    PlaceResult run(const TDatosLocalidad &place, const Options &) const override
+    {
+        return guarded(Climatograma::campos(), [&](CalcOutput &out) {
+            Climatograma::Valores valores;
+            Climatograma::leer({place.T.list(), place.PP.list()}, valores);
+            for (int m = 1; m <= 12; ++m) {
+                out.cell(QStringLiteral("EPP") + QString::number(m), place.PP[m]);
+                out.cell(QStringLiteral("ET") + QString::number(m), place.T[m]);
+            }
+            out.cell(QStringLiteral("EPPT"), place.EPPT);
+            out.cell(QStringLiteral("ETT"), place.ETT);
+        });
+    }
+};
+
 } // namespace
 
 std::vector<std::unique_ptr<BatchModule>> allModules()
@@ -226,13 +263,14 @@ std::vector<std::unique_ptr<BatchModule>> allModules()
     out.push_back(std::make_unique<WaterBalance>());
     out.push_back(std::make_unique<ChillHours>());
     out.push_back(std::make_unique<TemperatureSums>());
+    out.push_back(std::make_unique<Climatogram>());
     return out;
 }
 
 std::unique_ptr<BatchModule> moduleById(const QString &id)
 {
     for (auto &m : allModules())
-        if (m->id() == id)
+        if (m->id() == id || m->englishId() == id)
             return std::move(m);
     return nullptr;
 }

@@ -1,20 +1,25 @@
 // verdeval-batch: one calculation module of Verdeval over every place of a source, as a table.
-//   verdeval-batch --source catalogue --module radiation
-//   verdeval-batch --source Quenora.mdb --module waterbalance --cc 150 --out balance.csv
+//   verdeval-batch --source catalogue --module radiacion
+//   verdeval-batch --source Quenora.mdb --module balance --cc 150 --out balance.csv
 #include "batch/BatchRun.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     // Number texts use "." whatever the regional settings.
     QLocale::setDefault(QLocale::c());
+    // The streams by their descriptors, written straight through: a write that fails (a full
+    // disk, a closed pipe) is seen at once, not lost in a stdio buffer flushed at exit.
     QFile out;
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     QFile err;
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return verdeval::batch::runCommandLine(QCoreApplication::arguments(), out, err);
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return verdeval::batch::runCommandLine(QCoreApplication::arguments(), out, err,
+                                           {isatty(STDERR_FILENO) != 0, isatty(STDOUT_FILENO) != 0});
 }

@@ -32,7 +32,8 @@ int main(int argc, char **argv)
             QByteArray bytes;
             QBuffer out(&bytes);
             out.open(QIODevice::WriteOnly);
-            writeTable(out, *module, catalogue, options);
+            if (!writeTable(out, *module, catalogue, options))
+                std::exit(1);
         });
         std::printf("  catalogue through %-14s %8.3f ms\n", qPrintable(module->id()), ms);
         total += ms;
@@ -46,12 +47,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             std::exit(1);
         }
-        const std::unique_ptr<BatchModule> balance = moduleById(QStringLiteral("waterbalance"));
+        const std::unique_ptr<BatchModule> balance = moduleById(QStringLiteral("balance"));
         return medianMs(runs, [&] {
             QByteArray bytes;
             QBuffer out(&bytes);
             out.open(QIODevice::WriteOnly);
-            writeTable(out, *balance, databasePlaces(path), options);
+            if (!writeTable(out, *balance, databasePlaces(path), options))
+                std::exit(1);
         });
     };
     const double small = throughBalance(100, 9);

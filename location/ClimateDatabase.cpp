@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -339,6 +340,7 @@ ClimateDatabase::~ClimateDatabase()
 
 void ClimateDatabase::Impl::openFile(const QString &file)
 {
+    bool walMode = false;
     const QFileInfo info(file);
     if (info.isSymLink() && !info.exists())
         throw CalcError(QStringLiteral("%1 es un enlace que no lleva a ningún archivo: no es una base de datos climática")
@@ -355,18 +357,30 @@ void ClimateDatabase::Impl::openFile(const QString &file)
         QFile bytes(file);
         if (!bytes.open(QIODevice::ReadOnly))
             throw CalcError(QStringLiteral("No se puede leer el archivo %1: %2").arg(shown(file), bytes.errorString()));
-        const QByteArray header = bytes.read(16);
+        const QByteArray header = bytes.read(20);
         if (header.isEmpty() && bytes.size() == 0)
             throw CalcError(QStringLiteral("El archivo %1 está vacío: no es una base de datos climática").arg(shown(file)));
-        if (header != QByteArray("SQLite format 3\0", 16))
+        if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
             throw CalcError(QStringLiteral("El archivo %1 no es una base de datos SQLite").arg(shown(file)));
+        // The file format's write and read versions are 2 in write-ahead-log mode.
+        walMode = header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
     }
 
     connectionName = QStringLiteral("verdeval-climate-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     path = file;
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs));
+    // Read-only. A file left in write-ahead-log mode would get its -wal and -shm files created
+    // next to it and left there: with no log beside it, such a file is opened immutable (it has
+    // nothing pending). A log that exists holds part of the data, and a file in the ordinary
+    // mode keeps its locks, so that a file another program is writing is seen to be in use.
+    if (walMode && !QFileInfo::exists(file + QStringLiteral("-wal"))) {
+        db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs));
+    } else {
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs));
+    }
     if (!db.open()) {
         if (inUse(db.lastError()))
             failInUse(db.lastError());

@@ -4,6 +4,7 @@
 #include "platform/Screen.h"
 #include "platform/core/Messages.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -69,6 +70,29 @@ void Dialogs::showModal(Screen *from, Screen &screen)
 QString Dialogs::saveFileName(Screen *from, const QString &caption, const QString &suggested, const QString &filters)
 {
     return m_backend->saveFileName(from, caption, suggested, filters);
+}
+
+void Dialogs::about(Screen *from, const QString &caption, const QString &text)
+{
+    m_backend->about(from, caption, text);
+}
+
+void WidgetDialogBackend::about(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    QPushButton *aboutQt = box.addButton(QStringLiteral("Acerca de Qt"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Ok);
+    // "Acerca de Qt" shows Qt's box over this one, which stays open.
+    for (;;) {
+        box.exec();
+        if (box.clickedButton() != aboutQt)
+            return;
+        QMessageBox::aboutQt(&box, QStringLiteral("Acerca de Qt"));
+    }
 }
 
 QString WidgetDialogBackend::messageBox(QWidget *parent, Icon icon, const QString &caption, const QString &text,

@@ -41,6 +41,14 @@ public:
     // the chosen filter when the user typed none), or an empty text when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                  const QString &filters) = 0;
+    // The program's "Acerca de" box: its caption and text, a button "Acerca de Qt" that shows
+    // Qt's own box, and OK. By default a message box with those buttons, so that a backend
+    // that records message boxes records this one too.
+    virtual void about(QWidget *parent, const QString &caption, const QString &text)
+    {
+        messageBox(parent, Icon::Information, caption, text, {QStringLiteral("Acerca de Qt"), QStringLiteral("OK")},
+                   QString());
+    }
 };
 
 // The program's one seam for every modal thing. The plain message boxes (the standard error
@@ -71,6 +79,8 @@ public:
     // it does not activate `from` again when it closes: saving a chart leaves the screen as it
     // was (some screens empty their result cells on activation).
     QString saveFileName(Screen *from, const QString &caption, const QString &suggested, const QString &filters);
+    // The "Acerca de" box. Like the plain message boxes it leaves `from` active.
+    void about(Screen *from, const QString &caption, const QString &text);
 
     bool previewOpen() const { return m_previewOpen; }
 
@@ -91,6 +101,7 @@ public:
     void showModal(QWidget *parent, Screen &screen) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                          const QString &filters) override;
+    void about(QWidget *parent, const QString &caption, const QString &text) override;
 };
 
 } // namespace verdeval

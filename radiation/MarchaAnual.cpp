@@ -44,8 +44,8 @@ void llenarFechas(ChartSeries &serie, const std::array<double, CalendarioAstrono
     empezar(serie, valores[CalendarioAstronomico::cantidad - 1], decimales);
     for (int k = 0; k < CalendarioAstronomico::cantidad; ++k) {
         // The months are named by the date axis; the solstices and equinoxes by themselves.
-        const bool mes = CalendarioAstronomico::etiqueta(k) == QLatin1String(CalendarioAstronomico::fechas[k].titulo);
-        serie.AddXY(CalendarioAstronomico::fechas[k].X, valores[k], mes ? QString() : CalendarioAstronomico::etiqueta(k),
+        const bool mes = CalendarioAstronomico::tituloUnico(k) == QLatin1String(CalendarioAstronomico::fechas[k].titulo);
+        serie.AddXY(CalendarioAstronomico::fechas[k].X, valores[k], mes ? QString() : CalendarioAstronomico::tituloUnico(k),
                     comoCelda(valores[k], decimales));
     }
 }

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-bool CsvTable::read(const QString &path, QString *error)
+bool CsvTable::read(const QString &path, QString *error, QChar separator)
 {
     m_path = path;
     m_header.clear();
@@ -43,7 +43,7 @@ bool CsvTable::read(const QString &path, QString *error)
         if (c == QLatin1Char('"') && !fieldStarted) {
             quoted = true;
             fieldStarted = true;
-        } else if (c == QLatin1Char(',')) {
+        } else if (c == separator) {
             record << fieldText;
             fieldText.clear();
             fieldStarted = false;

@@ -6,15 +6,17 @@
 
 // A comma-separated table as the data files of location/data write it: a header line, then
 // one record per line; fields may be quoted ("..." with "" for a quote) and then hold commas
-// and line breaks. Used by the build-time tools and the test fixtures.
+// and line breaks. A leading byte-order mark is skipped; another separator (";") can be
+// given. Used by the build-time tools and the test fixtures.
 class CsvTable
 {
 public:
     // Reads the whole file; on failure returns false and sets *error.
-    bool read(const QString &path, QString *error);
+    bool read(const QString &path, QString *error, QChar separator = QLatin1Char(','));
 
     const QString &path() const { return m_path; }
     int rowCount() const { return int(m_rows.size()); }
+    const QStringList &header() const { return m_header; }
 
     // The index of a header column, or -1.
     int column(const QString &name) const { return int(m_header.indexOf(name)); }

@@ -159,6 +159,7 @@ struct Record
 {
     QString key, shownName, latDeg, latMin, lonDeg, lonMin, altitude;
     Series pp, t;
+    QString province;
     QString position; // where the coordinates come from
 };
 
@@ -268,6 +269,9 @@ void generate(const QStringList &args)
         Record rec;
         rec.key = key;
         rec.shownName = shownNames.value(key, key);
+        // Listed stations sit under their list (checked above); the others carry the province
+        // the station data gives.
+        rec.province = station.province;
         const auto fixed = fixedByKey.constFind(key);
         if (fixed != fixedByKey.constEnd()) {
             rec.latDeg = fixed->latDeg;
@@ -340,7 +344,8 @@ void generate(const QStringList &args)
           << cString(rec.latMin) << ", \"S\", " << cString(rec.lonDeg) << ", " << cString(rec.lonMin) << ", "
           << cString(rec.altitude) << ",\n"
           << "     " << doubleLiterals(rec.pp) << ",\n"
-          << "     " << doubleLiterals(rec.t) << "},\n";
+          << "     " << doubleLiterals(rec.t) << ",\n"
+          << "     " << cString(rec.province) << "},\n";
     }
     s << "};\n"
          "const int stationCount = int(sizeof stations / sizeof stations[0]);\n\n";

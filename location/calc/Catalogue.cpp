@@ -39,7 +39,7 @@ Catalogue build()
                              QString::fromUtf8(s.latDeg), QString::fromUtf8(s.latMin),
                              QString::fromUtf8(s.hemisphere), QString::fromUtf8(s.lonDeg),
                              QString::fromUtf8(s.lonMin), QString::fromUtf8(s.altitude),
-                             months(s.pp), months(s.t)});
+                             months(s.pp), months(s.t), QString::fromUtf8(s.province)});
     }
     // The vector no longer changes, so pointers into it stay valid.
     for (const CatalogueRecord &r : c.records)

@@ -20,6 +20,8 @@ struct CatalogueRecord
     QString altitude;                   // metres; empty where the catalogue has none
     std::array<double, 12> pp;          // precipitation, mm, January first; NaN = no value
     std::array<double, 12> t;           // mean temperature, °C, January first; NaN = no value
+    QString province; // the province list that offers it; for a record no list offers, the
+                      // province where the station lies
 };
 
 // The record that a station-box text loads: the record of that key, or the record that a

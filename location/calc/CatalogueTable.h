@@ -19,6 +19,7 @@ struct Station
     const char *altitude;
     double pp[12];
     double t[12];
+    const char *province; // the province list that offers it, else the province it lies in
 };
 
 // One entry of the province list and the station list it offers, in the order shown.

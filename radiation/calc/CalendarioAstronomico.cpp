@@ -10,15 +10,29 @@ QStringList titulos()
     return out;
 }
 
-QString etiqueta(int k)
+QString tituloUnico(int k)
 {
+    // The two solstices and the two equinoxes share their captions; the month names them.
     switch (k) {
-    case 0: return QStringLiteral("Sol jun");
-    case 4: return QStringLiteral("Eq sep");
-    case 8: return QStringLiteral("Sol dic");
-    case 12: return QStringLiteral("Eq mar");
-    default: return QString::fromLatin1(fechas.at(k).titulo);
+    case 0:
+        return QStringLiteral("Sol jun");
+    case 4:
+        return QStringLiteral("Eq sep");
+    case 8:
+        return QStringLiteral("Sol dic");
+    case 12:
+        return QStringLiteral("Eq mar");
+    default:
+        return QString::fromLatin1(fechas.at(size_t(k)).titulo);
     }
+}
+
+QStringList titulosUnicos()
+{
+    QStringList out;
+    for (int k = 0; k < cantidad; ++k)
+        out << tituloUnico(k);
+    return out;
 }
 
 } // namespace verdeval::CalendarioAstronomico

@@ -45,9 +45,12 @@ inline constexpr std::array<FechaAstronomica, cantidad> fechas{{
 // The sixteen column captions, "Sol" to "Jun".
 QStringList titulos();
 
-// A date's caption where it must stand alone, in a copied table or a list: the solstices and
-// equinoxes say which ("Sol jun", "Eq sep", "Sol dic", "Eq mar"), the months are their caption.
-QString etiqueta(int k);
+// The caption of date k (0 to 15) where every caption must be told apart from the others (a
+// table's column titles, the series names of copied chart data): the solstices and equinoxes
+// carry their month, "Sol jun", "Eq sep", "Sol dic" and "Eq mar"; the months are as shown.
+QString tituloUnico(int k);
+// The sixteen unique captions, "Sol jun" to "Jun".
+QStringList titulosUnicos();
 
 } // namespace CalendarioAstronomico
 

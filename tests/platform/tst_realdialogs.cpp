@@ -32,6 +32,7 @@ private slots:
     void initTestCase();
     void messageBoxes_data();
     void messageBoxes();
+    void aboutBoxLeadsToQtsOwn();
     void previewReturnsWhenClosed();
     void modalScreenReturnsWhenClosed();
     void saveFileDialog_data();
@@ -115,6 +116,31 @@ void TestRealDialogs::messageBoxes()
     QCOMPARE(seenButtons, buttons);
     QCOMPARE(seenIcon, icon);
     QCOMPARE(seenLabels.join(' '), labels);
+}
+
+// "Acerca de Qt" shows Qt's own box over the program's, which is still there when it closes;
+// OK closes the program's box.
+void TestRealDialogs::aboutBoxLeadsToQtsOwn()
+{
+    VerdevalApp app;
+    Screen &index = app.FIndice();
+    index.present();
+    QStringList seen;
+    auto title = [&seen](QWidget *w) { seen << w->windowTitle(); };
+    auto clickButton = [](QWidget *w, const QString &label) {
+        for (QAbstractButton *b : static_cast<QMessageBox *>(w)->buttons())
+            if (b->text().remove('&') == label)
+                b->click();
+    };
+    whenModal(title, [&](QWidget *w) {
+        whenModal(title, [&](QWidget *qt) {
+            whenModal(title, [&](QWidget *again) { clickButton(again, "Aceptar"); });
+            static_cast<QMessageBox *>(qt)->buttons().constLast()->click();
+        });
+        clickButton(w, "Acerca de Qt");
+    });
+    app.dialogs().about(&index, "Acerca de Verdeval", "Verdeval");
+    QCOMPARE(seen, QStringList({"Acerca de Verdeval", "Acerca de Qt", "Acerca de Verdeval"}));
 }
 
 void TestRealDialogs::previewReturnsWhenClosed()

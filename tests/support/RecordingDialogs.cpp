@@ -24,14 +24,14 @@ QString RecordingDialogs::messageBox(QWidget *, Icon icon, const QString &captio
 
 void RecordingDialogs::preview(QWidget *, Printable &report)
 {
-    m_log->shown << ShownDialog{ShownDialog::Kind::Preview, report.documentTitle(), QString(), {}, false};
+    m_log->shown << ShownDialog{ShownDialog::Kind::Preview, report.documentTitle(), QString(), {}, false, {}};
     if (m_log->onPreview)
         m_log->onPreview(report);
 }
 
 void RecordingDialogs::showModal(QWidget *, Screen &screen)
 {
-    m_log->shown << ShownDialog{ShownDialog::Kind::Modal, screen.objectName(), QString(), {}, false};
+    m_log->shown << ShownDialog{ShownDialog::Kind::Modal, screen.objectName(), QString(), {}, false, {}};
     screen.present();
     if (m_log->onModal)
         m_log->onModal(screen);
@@ -40,7 +40,7 @@ void RecordingDialogs::showModal(QWidget *, Screen &screen)
 QString RecordingDialogs::saveFileName(QWidget *, const QString &caption, const QString &suggested,
                                       const QString &filters)
 {
-    m_log->shown << ShownDialog{ShownDialog::Kind::SaveFile, caption, suggested, filters.split(QStringLiteral(";;")), false};
+    m_log->shown << ShownDialog{ShownDialog::Kind::SaveFile, caption, suggested, filters.split(QStringLiteral(";;")), false, {}};
     return m_log->fileNames.isEmpty() ? QString() : m_log->fileNames.takeFirst();
 }
 
