@@ -294,6 +294,12 @@ QList<QLineEdit *> MonthTable::addBoxRow(const QString &title, const QString &pr
             e->setEnabled(false);
             readOnlyLook(e);
             m_grid->addWidget(e, m_row, m_columns + 1);
+            // The annual figure belongs to the months it was made from: once the user changes
+            // one, it is emptied rather than shown beside values it does not sum.
+            for (MonthBox *b : std::as_const(*row)) {
+                connect(b, &QLineEdit::textEdited, e, &QLineEdit::clear);
+                connect(b, &MonthBox::spread, e, &QLineEdit::clear);
+            }
         }
     }
     ++m_row;

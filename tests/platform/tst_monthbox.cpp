@@ -26,11 +26,14 @@ private slots:
     void pasteFillsTheFollowingBoxes();
     void undoTakesTheWholePasteBack();
     void contextMenuPastesAndUndoesTheSameWay();
+    void annualEmptiedWhenAMonthChanges();
 
 private:
     struct Row {
         MonthTable table{QStringLiteral("Panel1"), monthsJanDec};
-        QList<QLineEdit *> boxes = table.addBoxRow(QStringLiteral("Precipitación:"), QStringLiteral("EPP"));
+        QList<QLineEdit *> boxes = table.addBoxRow(QStringLiteral("Precipitación:"), QStringLiteral("EPP"), 12,
+                                                   QStringLiteral("EPPT"));
+        QLineEdit *annual() const { return table.findChild<QLineEdit *>(QStringLiteral("EPPT")); }
         QString texts() const
         {
             QStringList out;
@@ -127,6 +130,22 @@ void TestMonthBox::contextMenuPastesAndUndoesTheSameWay()
     QCOMPARE(r.texts(), QString("_ _ _ _ 1 2 _ _ _ _ _ _"));
     useMenu(QStringLiteral("edit-undo"));
     QCOMPARE(r.texts(), QString("_ _ _ _ _ _ _ _ _ _ _ _"));
+}
+
+// A display-only annual figure never stands beside months it was not made from.
+void TestMonthBox::annualEmptiedWhenAMonthChanges()
+{
+    Row r;
+    QVERIFY(r.annual());
+    r.annual()->setText(QStringLiteral("90.7"));
+    r.box(12)->setText(QStringLiteral("11.6")); // set by the program: the figure stays
+    QCOMPARE(r.annual()->text(), QString("90.7"));
+    QTest::keyClicks(r.box(3), QStringLiteral("5"));
+    QCOMPARE(r.annual()->text(), QString());
+    r.annual()->setText(QStringLiteral("90.7"));
+    QApplication::clipboard()->setText(QStringLiteral("1\t2"));
+    QTest::keyClick(r.box(1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(r.annual()->text(), QString());
 }
 
 QTEST_MAIN(TestMonthBox)
