@@ -81,10 +81,19 @@ void TFIndice::build()
 
     auto *lists = new QGridLayout();
     lists->setHorizontalSpacing(10);
-    lists->addWidget(kit::caption(QStringLiteral("Base de datos:"), true, this), 0, 0);
+    QLabel *sourceCaption = kit::caption(QStringLiteral("Base de datos:"), true, this);
+    kit::tieCaption(sourceCaption, m_source);
+    lists->addWidget(sourceCaption, 0, 0);
     lists->addWidget(m_source, 0, 1);
-    m_provinceCaption = kit::caption(QStringLiteral("Provincia:"), true, this);
-    m_localityCaption = kit::caption(QStringLiteral("Localidad:"), true, this);
+    QLabel *provinceCaption = kit::caption(QStringLiteral("Provincia:"), true, this);
+    QLabel *localityCaption = kit::caption(QStringLiteral("Localidad:"), true, this);
+    // The catalogue's lists and the database's take turns under the same captions.
+    kit::tieCaption(provinceCaption, m_dbProvinces);
+    kit::tieCaption(localityCaption, m_dbLocalities);
+    kit::tieCaption(provinceCaption, m_provinces);
+    kit::tieCaption(localityCaption, m_stations);
+    m_provinceCaption = provinceCaption;
+    m_localityCaption = localityCaption;
     lists->addWidget(m_provinceCaption, 1, 0);
     lists->addWidget(m_provinces, 1, 1);
     lists->addWidget(m_dbProvinces, 1, 1);

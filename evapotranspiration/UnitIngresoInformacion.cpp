@@ -61,7 +61,9 @@ void TFIngresoInformacion::build()
     int r = 0;
     for (const auto &v : values) {
         QLineEdit *e = kit::box(QString::fromLatin1(v.name), 64, this);
-        single->addWidget(kit::caption(QString::fromUtf8(v.caption), true, this), r, 0);
+        QLabel *c = kit::caption(QString::fromUtf8(v.caption), true, this);
+        kit::tieCaption(c, e);
+        single->addWidget(c, r, 0);
         single->addWidget(e, r, 1);
         order << e;
         ++r;

@@ -13,7 +13,6 @@ namespace verdeval::kit {
 MonthBox::MonthBox(const QString &name, QWidget *parent) : QLineEdit(parent)
 {
     setObjectName(name);
-    setAccessibleName(name);
     // Typing in any box of the row after a spread paste leaves that paste behind: undo then
     // goes back to the box's own history.
     connect(this, &QLineEdit::textEdited, this, [this] {

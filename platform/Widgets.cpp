@@ -2,6 +2,8 @@
 
 #include "platform/MonthBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -37,11 +39,25 @@ static QFont boldFont(QWidget *w, int delta = 0)
     return f;
 }
 
+QString spokenCaption(const QString &caption)
+{
+    QString out = caption.trimmed();
+    out.remove(QLatin1Char('&'));
+    while (out.endsWith(QLatin1Char(':')))
+        out.chop(1);
+    return out.trimmed();
+}
+
+void tieCaption(QLabel *caption, QWidget *field, const QString &spoken)
+{
+    caption->setBuddy(field);
+    field->setAccessibleName(spoken.isEmpty() ? spokenCaption(caption->text()) : spoken);
+}
+
 QLineEdit *box(const QString &name, int width, QWidget *parent)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setAccessibleName(name);
     if (width > 0)
         e->setMinimumWidth(width);
     e->setMaximumWidth(width > 0 ? width * 4 : QWIDGETSIZE_MAX);
@@ -52,7 +68,7 @@ QLabel *cell(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
-    l->setAccessibleName(name);
+    l->setProperty(valueCellProperty, true);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(boldFont(l));
@@ -121,8 +137,52 @@ void readOnlyLook(QLineEdit *e)
     e->setFrame(true);
 }
 
+namespace {
+
+// A clickable label as a screen reader meets it: a button, named by its text, that can be
+// pressed.
+class ClickLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ClickLabelAccessible(ClickLabel *label) : QAccessibleWidget(label, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            emit static_cast<ClickLabel *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *clickLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ClickLabel::staticMetaObject.className()) && object && object->isWidgetType())
+        return new ClickLabelAccessible(static_cast<ClickLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ClickLabel::ClickLabel(const QString &name, const QString &text, QWidget *parent) : QLabel(text, parent)
 {
+    static const bool registered = [] {
+        QAccessible::installFactory(clickLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(registered);
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
@@ -231,6 +291,8 @@ MonthTable::MonthTable(const QString &panelName, const QStringList &headings, co
                        int titleWidth, QWidget *parent)
     : QWidget(parent), m_grid(new QGridLayout(this)), m_columns(headings.size()), m_annual(!annualHeading.isEmpty())
 {
+    m_headings = headings;
+    m_annualHeading = annualHeading;
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(3);
     m_grid->setVerticalSpacing(3);
@@ -264,6 +326,20 @@ void MonthTable::addHeaderBar(const QString &panelName, const QStringList &headi
     ++m_row;
 }
 
+QString MonthTable::spokenName(const QString &title, int c) const
+{
+    QString column;
+    if (c < 0) {
+        // "Año" heads a column of totals; "Anual" one of annual figures, totals or means.
+        column = m_annualHeading == QStringLiteral("Año") ? QStringLiteral("total anual") : m_annualHeading.toLower();
+    } else {
+        const QString heading = c < m_spoken.size() ? m_spoken.at(c) : m_headings.value(c);
+        const int month = int(monthsJanDec.indexOf(heading));
+        column = month >= 0 ? monthNamesJanDec.at(month) : heading;
+    }
+    return spokenCaption(title) + QStringLiteral(", ") + column;
+}
+
 QLabel *MonthTable::titleLabel(const QString &text, Title style)
 {
     QLabel *l = style == Title::Result ? rowTitle(text, this) : caption(text, true, this);
@@ -279,6 +355,7 @@ QList<QLineEdit *> MonthTable::addBoxRow(const QString &title, const QString &pr
     auto row = std::make_shared<MonthBox::Row>();
     for (int k = 1; k <= count; ++k) {
         auto *e = new MonthBox(prefix + QString::number(k), this);
+        e->setAccessibleName(spokenName(title, k - 1));
         e->setMinimumWidth(44);
         e->setRow(row);
         m_grid->addWidget(e, m_row, k);
@@ -287,9 +364,12 @@ QList<QLineEdit *> MonthTable::addBoxRow(const QString &title, const QString &pr
     }
     if (!annualName.isEmpty()) {
         if (annualIsCell) {
-            m_grid->addWidget(cell(annualName, this), m_row, m_columns + 1);
+            QLabel *c = cell(annualName, this);
+            c->setAccessibleName(spokenName(title, -1));
+            m_grid->addWidget(c, m_row, m_columns + 1);
         } else {
             QLineEdit *e = box(annualName, 44, this);
+            e->setAccessibleName(spokenName(title, -1));
             e->setMaximumWidth(QWIDGETSIZE_MAX);
             e->setEnabled(false);
             readOnlyLook(e);
@@ -314,11 +394,15 @@ QList<QLabel *> MonthTable::addCellRow(const QString &title, const QString &pref
     for (int k = 1; k <= count; ++k) {
         QLabel *c = cell(prefix + QString::number(k), this);
         const int column = columns.isEmpty() ? k : columns.at(k - 1) + 1;
+        c->setAccessibleName(spokenName(title, column - 1));
         m_grid->addWidget(c, m_row, column);
         cells << c;
     }
-    if (!annualName.isEmpty())
-        m_grid->addWidget(cell(annualName, this), m_row, m_columns + 1);
+    if (!annualName.isEmpty()) {
+        QLabel *c = cell(annualName, this);
+        c->setAccessibleName(spokenName(title, -1));
+        m_grid->addWidget(c, m_row, m_columns + 1);
+    }
     ++m_row;
     return cells;
 }
@@ -331,6 +415,7 @@ QLabel *addCaptionedCell(QGridLayout *grid, int row, int column, const QString &
         title->setMinimumWidth(captionWidth);
     grid->addWidget(title, row, column);
     QLabel *value = cell(name, parent);
+    value->setAccessibleName(spokenCaption(caption));
     if (cellWidth > 0)
         value->setMinimumWidth(cellWidth);
     grid->addWidget(value, row, column + 1);
@@ -341,28 +426,39 @@ void addLocationBoxes(QHBoxLayout *row, const QString &stationCaption, QWidget *
 {
     // Compact enough for a 1024 pixel wide window with the captions on one line: the station
     // box takes what is left, the latitude boxes hold a few characters.
-    auto fixed = [&](const char *name, int width) {
+    auto fixed = [&](const char *text, const char *name, int width) {
+        QLabel *c = caption(QString::fromUtf8(text), false, parent);
+        row->addWidget(c);
         QLineEdit *e = box(QString::fromLatin1(name), width, parent);
         e->setMaximumWidth(width);
+        tieCaption(c, e, QStringLiteral("Latitud, ") + spokenCaption(c->text()).toLower());
         row->addWidget(e);
     };
-    row->addWidget(caption(stationCaption, true, parent));
-    row->addWidget(box(QStringLiteral("EEstacion"), 110, parent), 3);
+    QLabel *station = caption(stationCaption, true, parent);
+    row->addWidget(station);
+    QLineEdit *stationBox = box(QStringLiteral("EEstacion"), 110, parent);
+    tieCaption(station, stationBox);
+    row->addWidget(stationBox, 3);
     row->addSpacing(8);
     row->addWidget(caption(QStringLiteral("Latitud:"), true, parent));
-    row->addWidget(caption(QStringLiteral("Grados:"), false, parent));
-    fixed("EGrados", 52);
-    row->addWidget(caption(QStringLiteral("Minutos:"), false, parent));
-    fixed("EMinutos", 52);
-    row->addWidget(caption(QStringLiteral("Hemisferio:"), false, parent));
-    fixed("EHemisferio", 36);
+    fixed("Grados:", "EGrados", 52);
+    fixed("Minutos:", "EMinutos", 52);
+    fixed("Hemisferio:", "EHemisferio", 36);
 }
 
 QGridLayout *placeGrid(QWidget *parent, bool readOnly)
 {
     auto *grid = new QGridLayout();
     grid->setHorizontalSpacing(8);
-    auto add = [&](const QString &name, int width, int row, int column, int span = 1) {
+    QString group; // the bold caption of the line, for the boxes' spoken names
+    auto label = [&](const char *text, bool bold, int row, int column) {
+        QLabel *c = caption(QString::fromUtf8(text), bold, parent);
+        grid->addWidget(c, row, column);
+        if (bold)
+            group = spokenCaption(c->text());
+        return c;
+    };
+    auto add = [&](QLabel *c, const QString &name, int width, int row, int column, int span = 1) {
         QLineEdit *e = box(name, width, parent);
         if (readOnly) {
             e->setReadOnly(true);
@@ -370,27 +466,19 @@ QGridLayout *placeGrid(QWidget *parent, bool readOnly)
             // Clicked into to copy a value, but not a stop of the Tab key.
             e->setFocusPolicy(Qt::ClickFocus);
         }
+        const QString own = spokenCaption(c->text());
+        tieCaption(c, e, own == group ? own : group + QStringLiteral(", ") + own.toLower());
         grid->addWidget(e, row, column, 1, span);
     };
-    auto label = [&](const char *text, bool bold, int row, int column) {
-        grid->addWidget(caption(QString::fromUtf8(text), bold, parent), row, column);
-    };
-    label("Localidad:", true, 0, 0);
-    add(QStringLiteral("EEstacion"), 240, 0, 1, 6);
+    add(label("Localidad:", true, 0, 0), QStringLiteral("EEstacion"), 240, 0, 1, 6);
     label("Latitud:", true, 1, 0);
-    label("Grados:", false, 1, 1);
-    add(QStringLiteral("EGrados"), 50, 1, 2);
-    label("Minutos:", false, 1, 3);
-    add(QStringLiteral("EMinutos"), 50, 1, 4);
-    label("Hemisferio:", false, 1, 5);
-    add(QStringLiteral("EHemisferio"), 40, 1, 6);
+    add(label("Grados:", false, 1, 1), QStringLiteral("EGrados"), 50, 1, 2);
+    add(label("Minutos:", false, 1, 3), QStringLiteral("EMinutos"), 50, 1, 4);
+    add(label("Hemisferio:", false, 1, 5), QStringLiteral("EHemisferio"), 40, 1, 6);
     label("Longitud:", true, 2, 0);
-    label("Grados:", false, 2, 1);
-    add(QStringLiteral("EGradosL"), 50, 2, 2);
-    label("Minutos:", false, 2, 3);
-    add(QStringLiteral("EMinutosL"), 50, 2, 4);
-    label("Altitud:", true, 3, 0);
-    add(QStringLiteral("EAltitud"), 70, 3, 1, 2);
+    add(label("Grados:", false, 2, 1), QStringLiteral("EGradosL"), 50, 2, 2);
+    add(label("Minutos:", false, 2, 3), QStringLiteral("EMinutosL"), 50, 2, 4);
+    add(label("Altitud:", true, 3, 0), QStringLiteral("EAltitud"), 70, 3, 1, 2);
     grid->setColumnStretch(7, 1);
     return grid;
 }

@@ -34,8 +34,16 @@ void paint(QWidget *w, const QColor &background, const QColor &foreground = Qt::
 
 // An editable box named as in the screen's description.
 QLineEdit *box(const QString &name, int width = 64, QWidget *parent = nullptr);
-// A read-only value cell: bold black centred text on lime.
+// A read-only value cell: bold black centred text on lime. It carries valueCellProperty.
 QLabel *cell(const QString &name, QWidget *parent = nullptr);
+inline constexpr char valueCellProperty[] = "verdevalValueCell";
+
+// What a screen reader says for a field: the caption a sighted user reads beside it, without
+// its colon ("Latitud:" -> "Latitud").
+QString spokenCaption(const QString &caption);
+// Ties a caption to its field: the caption is the field's buddy (its mnemonic reaches the
+// field) and the field is announced by `spoken`, or by the caption when none is given.
+void tieCaption(QLabel *caption, QWidget *field, const QString &spoken = QString());
 // A row title: bold light-green text on maroon.
 QLabel *rowTitle(const QString &text, QWidget *parent = nullptr);
 // A caption in bold black (input row titles) or plain.
@@ -102,14 +110,25 @@ public:
     QList<QLabel *> addCellRow(const QString &title, const QString &prefix, int count = 12,
                                const QString &annualName = QString(), const QList<int> &columns = {},
                                Title style = Title::Result);
+    // How a screen reader names the columns, where the headings alone would not tell them
+    // apart (the two "Sol" columns of the radiation year); month abbreviations are spoken as
+    // the month's name without this.
+    void setSpokenHeadings(const QStringList &headings) { m_spoken = headings; }
+
     // A second header bar further down the same grid (a results table under the inputs).
     void addHeaderBar(const QString &panelName, const QStringList &headings, const QString &annualHeading = QString());
     QLabel *lastTitle() const { return m_lastTitle; }
 
 private:
     QLabel *titleLabel(const QString &text, Title style);
+    // "Row title, column" for the field of a row under column c (0-based), or under the
+    // annual column when c is -1.
+    QString spokenName(const QString &title, int c) const;
 
     QGridLayout *m_grid;
+    QStringList m_headings;
+    QString m_annualHeading;
+    QStringList m_spoken;
     int m_row = 0;
     int m_columns;
     bool m_annual;

@@ -34,6 +34,7 @@ void TFHeFo::build()
     titulo->setMinimumHeight(18);
     umbral->addWidget(titulo);
     QLineEdit *caja = kit::box(QStringLiteral("EHE"), 40, this);
+    caja->setAccessibleName(QStringLiteral("Umbral, horas"));
     caja->setMaximumWidth(64);
     umbral->addWidget(caja);
     extra->addLayout(umbral);
@@ -47,6 +48,7 @@ void TFHeFo::build()
 
     auto *resultados =
         new kit::MonthTable(QStringLiteral("Panel2"), CalendarioAstronomico::titulos(), QString(), 150, this);
+    resultados->setSpokenHeadings(CalendarioAstronomico::titulosUnicos());
     resultados->addCellRow(QStringLiteral("Heliofanía Astr."), QStringLiteral("ERG"), CalendarioAstronomico::cantidad);
     resultados->addCellRow(QStringLiteral("Fotoperíodo"), QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
     body()->addWidget(resultados);

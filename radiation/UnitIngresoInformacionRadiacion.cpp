@@ -40,6 +40,7 @@ void TFIngresoInformacionRadiacion::build()
     // Global radiation under the month columns only; astronomical radiation on all sixteen dates.
     auto *resultados =
         new kit::MonthTable(QStringLiteral("Panel2"), CalendarioAstronomico::titulos(), QString(), 150, this);
+    resultados->setSpokenHeadings(CalendarioAstronomico::titulosUnicos());
     resultados->addCellRow(QStringLiteral("R. Global"), QStringLiteral("ERG"), CalendarioMensual::cantidad, QString(),
                            CalendarioMensual::columnas());
     resultados->addCellRow(QStringLiteral("R. Astronómica"), QStringLiteral("ERA"), CalendarioAstronomico::cantidad);

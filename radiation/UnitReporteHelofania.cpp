@@ -17,6 +17,7 @@ void TForm3::buildReport()
     declareParameter(QStringLiteral("Umbral"), QStringLiteral("h"));
 
     kit::MonthTable *tabla = addMonthTable(QStringLiteral("Meses"), CalendarioAstronomico::titulos());
+    tabla->setSpokenHeadings(CalendarioAstronomico::titulosUnicos());
     tabla->addCellRow(QStringLiteral("Heliofanía"), QStringLiteral("EH"), CalendarioAstronomico::cantidad);
     tabla->lastTitle()->setObjectName(QStringLiteral("QRTor"));
     tabla->addCellRow(QStringLiteral("Fotoperíodo"), QStringLiteral("EF"), CalendarioAstronomico::cantidad);

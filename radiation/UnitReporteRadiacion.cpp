@@ -16,6 +16,7 @@ void TForm4::buildReport()
     addTitle(QStringLiteral("Marcha anual de la Radiación"));
 
     kit::MonthTable *tabla = addMonthTable(QStringLiteral("Meses"), CalendarioAstronomico::titulos());
+    tabla->setSpokenHeadings(CalendarioAstronomico::titulosUnicos());
     tabla->addCellRow(QStringLiteral("R. Global"), QStringLiteral("ERG"), CalendarioMensual::cantidad, QString(),
                       CalendarioMensual::columnas());
     tabla->lastTitle()->setObjectName(QStringLiteral("QRTor"));

@@ -48,8 +48,10 @@ void TFST::build()
     annual->hide();
 
     auto *base = new QHBoxLayout();
-    base->addWidget(kit::caption(QStringLiteral("Temperatura base en °C"), true, this));
+    QLabel *baseCaption = kit::caption(QStringLiteral("Temperatura base en °C"), true, this);
+    base->addWidget(baseCaption);
     QLineEdit *etb = kit::box(QStringLiteral("ETB"), 60, this);
+    kit::tieCaption(baseCaption, etb);
     etb->setText(QStringLiteral("7"));
     base->addWidget(etb);
     base->addStretch(1);
@@ -60,7 +62,9 @@ void TFST::build()
     auto *results = new kit::MonthTable(QStringLiteral("Panel2"), kit::monthsJanDec, QString(), titleWidth, this);
     for (const SumaTemperatura::Fila &f : SumaTemperatura::filas) {
         results->addCellRow(f.titulo, f.prefijo, 12);
-        kit::cell(f.prefijo + QLatin1Char('T'), results)->hide();
+        QLabel *anual = kit::cell(f.prefijo + QLatin1Char('T'), results);
+        anual->setAccessibleName(kit::spokenCaption(f.titulo) + QStringLiteral(", total anual"));
+        anual->hide();
     }
     body()->addWidget(results);
 

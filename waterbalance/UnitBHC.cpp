@@ -73,7 +73,9 @@ void TFBHC::build()
     ecc->setCurrentIndex(-1);
     ecc->setEditText(QStringLiteral("200"));
     ecc->setMinimumWidth(90);
-    capacity->addWidget(kit::caption(QStringLiteral("Capacidad de Campo:"), true, this));
+    QLabel *capacityCaption = kit::caption(QStringLiteral("Capacidad de Campo:"), true, this);
+    kit::tieCaption(capacityCaption, ecc);
+    capacity->addWidget(capacityCaption);
     capacity->addWidget(ecc);
     capacity->addStretch(1);
     body()->addLayout(capacity);
