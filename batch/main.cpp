@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verdeval-batch: one calculation module of Verdeval over every place of a source, as a table.
 //   verdeval-batch --source catalogue --module radiacion
 //   verdeval-batch --source Quenora.mdb --module balance --cc 150 --out balance.csv

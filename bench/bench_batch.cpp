@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of verdeval-batch, median of several runs:
 //   - the whole catalogue (140 places) through every module, the table written to memory
 //     (goal: under 100 ms in all);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of the water balance module, median of several runs:
 //   - the calculation alone, from the texts of the boxes to the 88 cell texts (goal < 50 us);
 //   - "&Calcular" to all rows written on the screen (goal < 5 ms);

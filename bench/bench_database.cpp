@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the climate database queries of the index screen on generated databases of 100 and of
 // 10,000 localities in 50 provinces: listing the localities of one province, and loading one
 // locality (the locality statement and the eight series statements). Prints the median of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of the evapotranspiration module, median of several runs:
 //   - one full four-method calculation, from the box texts to the 52 cells, without a screen
 //     (goal under 50 µs);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of the radiation and heliophany modules, median of several runs:
 //   - "&Calcular" to the cells written and the chart refilled, and with the chart painted;
 //   - one report page written to a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Verdeval (creating the 23 screens until the splash is shown) against a bare Qt
 // application showing one empty window, measured in the same run: each is started as a
 // process of its own, alternately, and timed from launch until it has painted its window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of the chill hours, temperature sum and climatogram modules, median of several runs:
 //   - each calculation alone, from the boxes' texts to its cells written to a sink;
 //   - "&Calcular" (the climatogram's "Recalcular Datos") to the cells written and the chart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "location/PlaceBoxes.h"
 
 #include "platform/Screen.h"

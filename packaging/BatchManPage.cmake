@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the manual page of verdeval-batch from its own --help, so that the two never differ:
 #   cmake -DBATCH=<verdeval-batch> -DVERSION=<version> -DOUTPUT=<verdeval-batch.1> -P BatchManPage.cmake
 # The help's headings ("Salida:") become subsections; every other line is kept as written.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes CHANGELOG.md in the form of a Debian changelog, the package's changelog.gz:
 #   cmake -DINPUT=CHANGELOG.md -DOUTPUT=changelog -DMAINTAINER="Name <address>" -P DebianChangelog.cmake
 # Each "## <version> (<YYYY-MM-DD>)" section becomes one entry; its "- " items become "*"

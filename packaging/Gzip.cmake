@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compresses a file as Debian wants its documentation: best compression, no name and no time
 # stamp inside, so that the same input always gives the same bytes.
 #   cmake -DINPUT=<file> -DOUTPUT=<file.gz> -P Gzip.cmake

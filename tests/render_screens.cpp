@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every screen of Verdeval to PNG and every report page to PDF, the way a user gets
 // to them: a locality is loaded from the sample climate database, each module is opened from
 // the index, calculated and printed (each report on A4 and on Letter), and the remaining

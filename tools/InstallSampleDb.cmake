@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the sample climate database to where the program looks on drive C:
 # ~/Quenora/Quenora.mdb (C:/Quenora/Quenora.mdb on Windows).
 #   cmake -DSAMPLE_DB=<built Quenora.mdb> [-DONLY_IF_MISSING=ON] -P InstallSampleDb.cmake

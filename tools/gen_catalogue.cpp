@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the built-in station catalogue as a C++ source (the definitions declared in
 // location/calc/CatalogueTable.h) from the station and normals tables of location/data:
 //

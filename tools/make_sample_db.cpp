@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a sample climate database Quenora.mdb (SQLite) from the real station data of
 // location/data:
 //

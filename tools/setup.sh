@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets Verdeval up on a fresh Debian 12 machine.
 #   bash tools/setup.sh run    installs what is missing, builds and starts Verdeval
 #   bash tools/setup.sh test   installs what is missing, builds and runs every test

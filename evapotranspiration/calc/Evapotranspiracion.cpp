@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "evapotranspiration/calc/Evapotranspiracion.h"
 
 #include "evapotranspiration/calc/PenmanFAO.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "location/calc/Catalogue.h"
 
 #include "location/calc/CatalogueTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtWarnings.h"
 #include "climatogram/calc/Climatograma.h"
 #include "platform/core/Errors.h"
