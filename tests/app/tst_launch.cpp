@@ -130,6 +130,10 @@ void TestLaunch::waterBalanceSum()
     app->screen("TFBHC")->closeScreen();
     QVERIFY(click(index, "Label3"));
     QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | '65,3' is not a valid floating point value. | OK"));
+    QCOMPARE(app.dialogs->last().informative,
+             index.DatosLocalidad().EEstacion
+                 + " tiene \"65,3\" como precipitación de abril: el balance de agua necesita las doce "
+                   "precipitaciones mensuales. Elija otra localidad o ingrese sus propios datos.");
     QVERIFY(index.isVisible());
     QVERIFY(!app->screen("TFBHC")->isVisible());
     QCOMPARE(index.DatosLocalidad().EPPT, QString("998.9"));
@@ -143,6 +147,9 @@ void TestLaunch::waterBalanceRightAfterStart()
     index.present();
     QVERIFY(click(index, "Label3"));
     QCOMPARE(app.dialogs->texts(), QStringList{"'' is not a valid floating point value."});
+    QCOMPARE(app.dialogs->last().informative,
+             QString("El lugar elegido no tiene precipitación de enero: el balance de agua necesita las doce "
+                     "precipitaciones mensuales. Elija otra localidad o ingrese sus propios datos."));
     QCOMPARE(visibleScreens(*app), (QStringList{"TFInicial", "TFIndice"}));
     QVERIFY(index.DatosLocalidad().EPPT.isEmpty());
 }
