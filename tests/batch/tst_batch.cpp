@@ -42,6 +42,8 @@ private slots:
     void everyCatalogueRowHasItsProvince();
     void climatogramNeedsEveryMonth();
     void walDatabaseLeavesNoFilesBehind();
+    void tablesStayByteForByte_data();
+    void tablesStayByteForByte();
 
 private:
     // A module screen per module id, the box of each option, and the button that calculates.
@@ -520,6 +522,72 @@ void TestBatch::walDatabaseLeavesNoFilesBehind()
     QCOMPARE(run({"--source", path, "--module", "climatograma"}, &out, &err), 0);
     QVERIFY(out.contains("Córdoba,Córdoba Aero,"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Quenora.mdb"});
+}
+
+// The whole table of every module over the catalogue and over the sample database, plain and
+// for a spreadsheet, byte for byte as the batch has written it since these checksums were
+// taken (SHA-256 of the file). A change of the figures, texts, quoting or order of any line
+// shows here; a deliberate change of the tables or of the station data renews the checksums.
+void TestBatch::tablesStayByteForByte_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("sha256");
+    const struct {
+        const char *source;
+        const char *module;
+        const char *plain;
+        const char *excel;
+    } tables[] = {
+        {"catalogue", "radiacion", "49205562f83a559cecb3e3d7262e3cb3defba30b74bb3e010ee1952225e10a6d",
+         "8c12d84b940ff49c22fb97e5b06b3906c9c190b4d663f9d2958100a36b4f80f6"},
+        {"catalogue", "heliofania --threshold 12", "bdadbb2dbd91ea2eaa2dfb2fad0b641858a94b60bfb739245939d5c3a1edcf96",
+         "3f49c0625a43a35bf22c94cdce65bf0a7d8db7d07296bb3e9d370ff5c2ace032"},
+        {"catalogue", "etp --anemometer-height 10 --albedo 23",
+         "0a8bb5e9a5ee5e46629a69c807254d1f562000a8a99a4da11ac1549468a23853",
+         "66b1fdc43852704b01d3bc9dff7f6bb952befd20a99b04ca99ad8101ae5f55bd"},
+        {"catalogue", "balance --cc 150", "6082cd4e0e08db8ec1c36bcacda2b244dca5e5b1e2a831afd6f9832318267a05",
+         "e6ed338a6e6f713eaaf0b19f9fb6edccc2c17eb1906eae3080eb1305a239d8a6"},
+        {"catalogue", "horas-frio", "9ffea828cc417ec269c3923f3f0cafc8dee7515c52674874b6a4e1aad72b716c",
+         "b158d5513cb965e9bf8abf7fab4f393bc4eea6280000906aaf1d3b2eaa719204"},
+        {"catalogue", "sumas", "79f2d209ccf13a1febd2cbec7cf6117f32af1a36de2296fd4563ce982eee5ead",
+         "f6e2365884893a5f89599b0ca95246fa5a53aea0dc1666f10ed6394973994260"},
+        {"catalogue", "climatograma", "e0d008756d3a35b069d159753f53b44ad0b246b92d2113e3bf8ee22f67deb81a",
+         "88ad3be5f1d1051271a05bddc4e6cc78ea6a9d37315b7cff8452dda5fe8f4109"},
+        {"sample", "radiacion", "2907c22fd81955711185fa17fd5a1d98ab61ca68e0a41ffa1b6daf5ebac7f6da",
+         "8503b46ce64cfd325a08736e575b0bae553f655ebbf7d7394ab712696681c1a0"},
+        {"sample", "heliofania --threshold 12", "ea0838ab5f1f7bc1e4fa0099b0d15b98d2cec7f2c616f65882e13bbbf6b24ff9",
+         "59abf4976f34347f484a0fe1dd4de9a3207c1817bc2e7e970923bd20e27c4111"},
+        {"sample", "etp", "bac853877d5821127240bce544508ff6a901b2dded3df84b2f571f621b62a3b7",
+         "05b76fa8c1d6a0fcd94baa82020ce00ae8a2483b8ad2582de2cb2d7edb40f10d"},
+        {"sample", "etp --anemometer-height 10 --albedo 23",
+         "10806b0ee0efd4260fe8d7a07d44efed101e30cadc9d41937f5e13c7433fa2a3",
+         "66a2aa14a515583b277da3b61ed20568a57d47635bc6a76da64313ec1d85a80c"},
+        {"sample", "balance", "2756df8afaa53eee38dd26c8ec5a5cc3e1a483b1e0e5088298bc2c693e205e2e",
+         "132b8cc7ced55bdd1d6bb6f56fd73dd779e13f9a3cf41a8d76711f028672fb4b"},
+        {"sample", "horas-frio", "3a3af90fb728cc40ca8d2264cf2d5e38a2b3183e7515f965f803a872d97827ec",
+         "e4ebf6914d079d650eea27e9683f7e92ffa45c26dd91237e1f6e2f1455a1f7e9"},
+        {"sample", "sumas --tb 5", "0d84a1e56a0d57ab7eb4819656018c81581def2e861543795b0142c64e542ffd",
+         "d14f4f1bfeaee031747b42d18c6077b17d81c140f7f2a5659467635a840bdca6"},
+        {"sample", "climatograma", "a29c69fa5d0fcf7eb8abc30734d35c4086885a818e55a58e224486e972702e77",
+         "57d26f2a4d368fc47025aaf8d3bd40cda2955ac99e4042fb3166ba068481d092"},
+    };
+    const QString sampleDb = qEnvironmentVariable("VERDEVAL_BUILD_DIR") + "/sample-db/Quenora/Quenora.mdb";
+    for (const auto &t : tables) {
+        const QString source = QLatin1String(t.source) == QLatin1String("sample") ? sampleDb : QString(t.source);
+        const QStringList args = QStringList{"--source", source, "--module"} + QString(t.module).split(' ');
+        QTest::addRow("%s, %s", t.source, t.module) << args << t.plain;
+        QTest::addRow("%s, %s, --excel", t.source, t.module) << args + QStringList{"--excel"} << t.excel;
+    }
+}
+
+void TestBatch::tablesStayByteForByte()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, sha256);
+    QByteArray out, err;
+    QCOMPARE(run(args, &out, &err), 0);
+    QVERIFY2(err.isEmpty(), err.constData());
+    QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex()), sha256);
 }
 
 QTEST_MAIN(TestBatch)
