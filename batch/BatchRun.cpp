@@ -15,7 +15,13 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <QThread>
+
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <optional>
+#include <vector>
 
 namespace verdeval::batch {
 
@@ -31,14 +37,12 @@ QString latitudeText(const TDatosLocalidad &place)
 }
 
 // One line of the table: fields quoted where they hold the separator, a quote or a line break
-// (quotes doubled), joined by the separator, ended by CR LF. False when the write failed.
-bool writeLine(QIODevice &out, const QStringList &fields, QChar separator)
+// (quotes doubled), joined by the separator, ended by CR LF.
+void appendLine(QString &text, const QStringList &fields, QChar separator)
 {
-    QString line;
-    line.reserve(320);
     for (int i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            line += separator;
+            text += separator;
         const QString &f = fields.at(i);
         bool quote = false;
         for (const QChar c : f)
@@ -47,19 +51,22 @@ bool writeLine(QIODevice &out, const QStringList &fields, QChar separator)
                 break;
             }
         if (!quote) {
-            line += f;
+            text += f;
             continue;
         }
-        line += QLatin1Char('"');
+        text += QLatin1Char('"');
         for (const QChar c : f) {
             if (c == QLatin1Char('"'))
-                line += QLatin1Char('"');
-            line += c;
+                text += QLatin1Char('"');
+            text += c;
         }
-        line += QLatin1Char('"');
+        text += QLatin1Char('"');
     }
-    line += QLatin1String("\r\n");
-    const QByteArray bytes = line.toUtf8();
+    text += QLatin1String("\r\n");
+}
+
+bool writeAll(QIODevice &out, const QByteArray &bytes)
+{
     return out.write(bytes) == bytes.size();
 }
 
@@ -108,6 +115,8 @@ const char *const usage =
     "  --separator C            separador de campos (por omisión \",\")\n"
     "  --excel                  para abrir en una planilla de cálculo en castellano: UTF-8 con\n"
     "                           marca de orden de bytes, \";\" como separador y coma decimal\n"
+    "  --hilos N                calcula N localidades a la vez (por omisión, tantas como\n"
+    "                           núcleos tiene la máquina); la tabla sale en el mismo orden\n"
     "  --help                   muestra esta ayuda\n"
     "  --version                muestra la versión\n"
     "\n"
@@ -120,44 +129,6 @@ const char *const usage =
     "  2  las opciones son incorrectas\n";
 
 } // namespace
-
-QList<SourcePlace> cataloguePlaces()
-{
-    // The province of each record: the list that offers it (or the entry that leads to it).
-    QHash<QString, QString> provinceOf;
-    for (const QString &province : catalogueProvinces())
-        for (const QString &station : stationsOfProvince(province))
-            if (const CatalogueRecord *r = findStation(station); r && !provinceOf.contains(r->key))
-                provinceOf.insert(r->key, province);
-    QList<SourcePlace> out;
-    for (int i = 0; i < catalogueSize(); ++i) {
-        const CatalogueRecord &r = catalogueRecord(i);
-        // A record that no list offers carries the province the station lies in.
-        out.append({provinceOf.value(r.key, r.province), r.shownName, placeFromCatalogue(r), {}, {}, {}});
-    }
-    return out;
-}
-
-QList<SourcePlace> databasePlaces(const QString &path)
-{
-    ClimateDatabase db;
-    db.open({path});
-    db.preload();
-    QList<SourcePlace> out;
-    for (const QString &province : db.provinces()) {
-        for (const QString &locality : db.localities(province)) {
-            SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}};
-            try {
-                p.loadNotice = loadLocality(db, province, locality, p.place).join(QLatin1Char(' '));
-            } catch (const CalcError &e) {
-                p.loadError = msg::standardErrorText(e.message());
-                p.loadDetail = e.detail();
-            }
-            out.append(p);
-        }
-    }
-    return out;
-}
 
 namespace {
 
@@ -229,32 +200,114 @@ QList<QStringList> placeLines(const BatchModule &module, const SourcePlace &plac
     return linesOf(module, module.rows(), place, options);
 }
 
-bool writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePlace> &places, const Options &options,
-                const CsvFormat &format, const std::function<void(int, int)> &progress)
+namespace {
+
+// The lines of a run of places, as the bytes of the table.
+QByteArray tableBytes(const BatchModule &module, const QList<RowSpec> &rows, int cellCount,
+                      const std::vector<SourcePlace> &places, const Options &options, const CsvFormat &format)
 {
-    if (format.byteOrderMark && out.write("\xEF\xBB\xBF", 3) != 3)
-        return false;
-    const QStringList headings = module.headings();
-    if (!writeLine(out,
-                   QStringList{QStringLiteral("provincia"), QStringLiteral("localidad"), QStringLiteral("latitud"),
-                               QStringLiteral("fila")}
-                       + headings + QStringList{QStringLiteral("error"), QStringLiteral("detalle")},
-                   format.separator))
-        return false;
-    const QList<RowSpec> rows = module.rows();
-    int done = 0;
+    QString text;
+    text.reserve(int(places.size() * rows.size()) * 160);
     for (const SourcePlace &place : places) {
         for (QStringList &line : linesOf(module, rows, place, options)) {
             if (format.decimalComma)
-                useDecimalComma(line, int(headings.size()));
-            if (!writeLine(out, line, format.separator))
-                return false;
+                useDecimalComma(line, cellCount);
+            appendLine(text, line, format.separator);
         }
-        ++done;
-        if (progress)
-            progress(done, int(places.size()));
     }
-    return true;
+    return text.toUtf8();
+}
+
+} // namespace
+
+bool writeTable(QIODevice &out, const BatchModule &module, PlaceSource &source, const Options &options,
+                const CsvFormat &format, const RunScope &scope, const std::function<void(qint64, qint64)> &progress)
+{
+    const QStringList headings = module.headings();
+    if (scope.header) {
+        if (format.byteOrderMark && out.write("\xEF\xBB\xBF", 3) != 3)
+            return false;
+        QString header;
+        appendLine(header,
+                   QStringList{QStringLiteral("provincia"), QStringLiteral("localidad"), QStringLiteral("latitud"),
+                               QStringLiteral("fila")}
+                       + headings + QStringList{QStringLiteral("error"), QStringLiteral("detalle")},
+                   format.separator);
+        if (!writeAll(out, header.toUtf8()))
+            return false;
+    }
+    const QList<RowSpec> rows = module.rows();
+    const int cellCount = int(headings.size());
+    const qint64 total = progress ? std::max<qint64>(0, std::min(source.size() - scope.first,
+                                                                    scope.count < 0 ? source.size() : scope.count))
+                                  : 0;
+
+    // Places are computed in runs of a few dozen: one run per thread at a time, each written,
+    // in the source's order, as soon as it and the runs before it are done. Memory holds the
+    // runs under way, however many places the source has.
+    const std::size_t runSize = 32;
+    const std::size_t threads = std::size_t(std::max(1, scope.threads));
+    std::vector<SourcePlace> run;
+    run.reserve(runSize);
+    std::deque<std::pair<std::future<QByteArray>, qint64>> underWay;
+    qint64 done = 0;
+    bool written = true;
+    auto finished = [&](const QByteArray &bytes, qint64 places) {
+        written = writeAll(out, bytes);
+        for (qint64 k = 0; k < places && written && progress; ++k)
+            progress(++done, total);
+        return written;
+    };
+    auto writeOldest = [&] {
+        auto [bytes, places] = std::move(underWay.front());
+        underWay.pop_front();
+        return finished(bytes.get(), places);
+    };
+    auto compute = [&] {
+        if (run.empty())
+            return true;
+        if (threads == 1) {
+            const bool ok = finished(tableBytes(module, rows, cellCount, run, options, format), qint64(run.size()));
+            run.clear();
+            return ok;
+        }
+        const qint64 places = qint64(run.size());
+        underWay.emplace_back(std::async(std::launch::async,
+                                         [&module, &rows, cellCount, &options, &format, batch = std::move(run)] {
+                                             return tableBytes(module, rows, cellCount, batch, options, format);
+                                         }),
+                              places);
+        run = {};
+        run.reserve(runSize);
+        return underWay.size() < threads || writeOldest();
+    };
+    try {
+        source.read(scope.first, scope.count, [&](SourcePlace &&place) {
+            run.push_back(std::move(place));
+            return run.size() < runSize || compute();
+        });
+    } catch (...) {
+        // The runs under way finish before the error goes on: they use this frame.
+        for (auto &w : underWay)
+            w.first.wait();
+        throw;
+    }
+    if (written)
+        compute();
+    while (!underWay.empty()) {
+        if (written)
+            writeOldest();
+        else
+            underWay.pop_front(); // waits for the run to finish
+    }
+    return written;
+}
+
+bool writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePlace> &places, const Options &options,
+                const CsvFormat &format)
+{
+    const std::unique_ptr<PlaceSource> source = listSource(places);
+    return writeTable(out, module, *source, options, format);
 }
 
 namespace {
@@ -288,7 +341,7 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
     QHash<QString, QString> given;
     bool excel = false;
     const QStringList valued{"--source", "--module", "--out", "--separator", "--cc", "--tb", "--threshold",
-                             "--anemometer-height", "--albedo"};
+                             "--anemometer-height", "--albedo", "--hilos"};
     for (int i = 1; i < arguments.size(); ++i) {
         QString arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -367,26 +420,37 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
         format.separator = s.at(0);
     }
 
-    QList<SourcePlace> places;
+    RunScope scope;
+    scope.threads = std::max(1, QThread::idealThreadCount());
+    if (given.contains(QStringLiteral("--hilos"))) {
+        bool ok = false;
+        const QString value = given.value(QStringLiteral("--hilos"));
+        scope.threads = value.toInt(&ok);
+        if (!ok || scope.threads < 1 || scope.threads > 256)
+            return usageError(QStringLiteral("--hilos debe ser un número entero de 1 a 256, no '%1'").arg(value));
+    }
+
+    std::unique_ptr<PlaceSource> places;
+    qint64 total = 0;
     const QString source = given.value(QStringLiteral("--source"));
-    if (source == QLatin1String("catalogue")) {
-        places = cataloguePlaces();
-    } else {
-        // What the path is (missing, a folder, not a database, in use) is the opening's to say.
-        try {
-            places = databasePlaces(source);
-        } catch (const CalcError &e) {
-            return failure(msg::standardErrorText(e.message())
-                           + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
-        }
+    // What the path is (missing, a folder, not a database, in use) is the opening's to say.
+    auto unreadable = [&](const CalcError &e) {
+        return failure(msg::standardErrorText(e.message())
+                       + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
+    };
+    try {
+        places = source == QLatin1String("catalogue") ? catalogueSource() : databaseSource(source);
+        total = places->size();
+    } catch (const CalcError &e) {
+        return unreadable(e);
     }
 
     const QString outPath = given.value(QStringLiteral("--out"));
     const bool toTerminal = outPath.isEmpty() && terminals.out;
-    std::function<void(int, int)> progress;
+    std::function<void(qint64, qint64)> progress;
     // Only a person at a terminal reads the count, and not over the table itself.
-    if (terminals.err && !toTerminal && places.size() > 100)
-        progress = [&err](int done, int total) {
+    if (terminals.err && !toTerminal && total > 100)
+        progress = [&err](qint64 done, qint64 total) {
             if (done % 50 == 0 || done == total)
                 err.write(QStringLiteral("\rLocalidades calculadas: %1 de %2%3")
                               .arg(done)
@@ -395,10 +459,24 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
                               .toUtf8());
         };
 
+    // Writes the table; a source that fails half way is said as one that cannot be read.
+    std::optional<CalcError> readFailure;
+    auto write = [&](QIODevice &device) {
+        try {
+            return writeTable(device, *module, *places, options, format, scope, progress);
+        } catch (const CalcError &e) {
+            readFailure = e;
+            return false;
+        }
+    };
+
     if (outPath.isEmpty()) {
-        if (!writeTable(out, *module, places, options, format, progress))
+        if (!write(out)) {
+            if (readFailure)
+                return unreadable(*readFailure);
             return failure(QStringLiteral("no se pudo escribir la tabla en la salida estándar: %1")
                                .arg(out.errorString()));
+        }
         return ExitDone;
     }
 
@@ -411,17 +489,22 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
         QFile device(outPath);
         if (!device.open(QIODevice::WriteOnly))
             return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, device.errorString()));
-        if (!writeTable(device, *module, places, options, format, progress) || !device.flush())
+        if (!write(device) || !device.flush()) {
+            if (readFailure)
+                return unreadable(*readFailure);
             return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, device.errorString()));
+        }
         return ExitDone;
     }
     // A file is written whole or not at all: a failed write leaves the previous file as it was.
     QSaveFile file(outPath);
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
-    if (!writeTable(file, *module, places, options, format, progress)) {
+    if (!write(file)) {
         const QString why = file.errorString();
         file.cancelWriting();
+        if (readFailure)
+            return unreadable(*readFailure);
         return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, why));
     }
     if (!file.commit())

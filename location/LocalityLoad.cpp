@@ -8,6 +8,7 @@
 #include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace verdeval {
@@ -36,7 +37,7 @@ bool isBlank(const StoredValue &v)
     return !v.binary && v.text.trimmed().isEmpty();
 }
 
-void checkCoordinates(const ClimateDatabase &db, const QString &province, const LocalityRecord &meta)
+void checkCoordinates(const QString &databasePath, const QString &province, const LocalityRecord &meta)
 {
     for (const CoordinateRule &rule : coordinateRules) {
         const StoredValue &v = meta.*rule.field;
@@ -54,7 +55,7 @@ void checkCoordinates(const ClimateDatabase &db, const QString &province, const 
         what[0] = what.at(0).toUpper();
         throw CalcError(message).withDetail(
             QStringLiteral("%1 debe ser un número de %2 a %3. Corrija la base de datos climática %4.")
-                .arg(what, floatToStr(rule.lowest), floatToStr(rule.highest), db.filePath()));
+                .arg(what, floatToStr(rule.lowest), floatToStr(rule.highest), databasePath));
     }
 }
 
@@ -84,14 +85,28 @@ QStringList loadLocality(const ClimateDatabase &db, const QString &province, con
     advance();
     advance();
 
-    std::array<QList<StoredValue>, 8> read; // by table
-    for (const SeriesTable table : seriesLoadOrder()) {
-        read[size_t(table)] = db.querySeries(table, province, locality);
+    std::array<QList<StoredValue>, 8> read; // in the order of seriesLoadOrder()
+    for (std::size_t i = 0; i < seriesLoadOrder().size(); ++i) {
+        const SeriesTable table = seriesLoadOrder()[i];
+        read[i] = db.querySeries(table, province, locality);
         if (table != SeriesTable::HumRel && table != SeriesTable::VelViento)
             advance();
     }
 
-    checkCoordinates(db, province, meta);
+    TDatosLocalidad loaded;
+    const QStringList notices = placeFromRows(db.filePath(), province, meta, read, loaded);
+    // The stages of the waiting window after the reading.
+    advance();
+    advance();
+    advance();
+    place = loaded;
+    return notices;
+}
+
+QStringList placeFromRows(const QString &databasePath, const QString &province, const LocalityRecord &meta,
+                          const std::array<QList<StoredValue>, 8> &read, TDatosLocalidad &place)
+{
+    checkCoordinates(databasePath, province, meta);
 
     // Everything is read and checked: from here on nothing fails, and the place is written
     // whole.
@@ -106,8 +121,22 @@ QStringList loadLocality(const ClimateDatabase &db, const QString &province, con
 
     QStringList notices;
     auto write = [&](MonthlyTexts &series, SeriesTable table) {
-        const QList<StoredValue> &values = read[size_t(table)];
+        std::size_t index = 0;
+        while (seriesLoadOrder()[index] != table)
+            ++index;
         QStringList texts(12, QString());
+        // Twelve numbers read as numbers: the series rule straight on them (their texts would
+        // convert back to the same numbers).
+        if (std::all_of(read[index].begin(), read[index].end(), [](const StoredValue &v) { return v.number; })
+            && read[index].size() == 12) {
+            for (int m = 0; m < 12; ++m)
+                texts[m] = floatToStrF(*read[index].at(m).number, 1);
+            series.assign(texts);
+            return;
+        }
+        QList<StoredValue> values = read[index];
+        for (StoredValue &v : values)
+            v.text = v.shownText();
         if (const int bad = firstUnusableMonth(values)) {
             notices << missingSeriesNotice(table, meta.name, province, values.at(bad - 1), bad);
         } else {
@@ -120,15 +149,12 @@ QStringList loadLocality(const ClimateDatabase &db, const QString &province, con
     // Notices in the order the file's tables are read.
     write(loaded.T, SeriesTable::TempMed);
     write(loaded.PP, SeriesTable::Pp);
-    advance();
     write(loaded.TMa, SeriesTable::TempMaxMedia);
     write(loaded.TMi, SeriesTable::TempMinMedia);
     write(loaded.HE, SeriesTable::HeEfectiva);
     write(loaded.HR, SeriesTable::HumRel);
-    advance();
     write(loaded.PA, SeriesTable::PreAtm);
     write(loaded.VV, SeriesTable::VelViento);
-    advance();
 
     place = loaded;
     return notices;

@@ -4,7 +4,11 @@
 #include "TestApp.h"
 #include "app/Unit1.h"
 #include "batch/BatchRun.h"
+#include "location/ClimateDatabase.h"
 #include "location/DriveMap.h"
+#include "location/LocalityLoad.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Messages.h"
 #include "platform/Screen.h"
 #include "tools/CsvTable.h"
 
@@ -44,6 +48,8 @@ private slots:
     void walDatabaseLeavesNoFilesBehind();
     void tablesStayByteForByte_data();
     void tablesStayByteForByte();
+    void oneReadingEqualsLoadingEachLocality_data();
+    void oneReadingEqualsLoadingEachLocality();
 
 private:
     // A module screen per module id, the box of each option, and the button that calculates.
@@ -585,9 +591,75 @@ void TestBatch::tablesStayByteForByte()
     QFETCH(QStringList, args);
     QFETCH(QString, sha256);
     QByteArray out, err;
-    QCOMPARE(run(args, &out, &err), 0);
-    QVERIFY2(err.isEmpty(), err.constData());
-    QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex()), sha256);
+    // One thread and several: the same table, lines in the source's order.
+    for (const char *threads : {"1", "3"}) {
+        QCOMPARE(run(args + QStringList{"--hilos", threads}, &out, &err), 0);
+        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex()), sha256);
+    }
+}
+
+// A run over a whole database reads it in one pass; the places must be those the index loads
+// one at a time, on files that hold names twice, in other letter case, provinces listed twice
+// or without localities, and a series table that is a view (read locality by locality).
+void TestBatch::oneReadingEqualsLoadingEachLocality_data()
+{
+    QTest::addColumn<bool>("humidityAsView");
+    QTest::newRow("tables") << false;
+    QTest::newRow("a view among the tables") << true;
+}
+
+void TestBatch::oneReadingEqualsLoadingEachLocality()
+{
+    QFETCH(bool, humidityAsView);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quenora.mdb");
+    {
+        ClimateDbFixture db(path);
+        db.addRealStations();
+        // A later row of a name already there: the first row is the locality's.
+        db.addLocality("córdoba", "CÓRDOBA AERO", {10, 0, 60, 0, 100});
+        db.addLocality("CÓRDOBA", "córdoba aero", {11, 0, 61, 0, 101});
+        db.addSeries("Pp", "CÓRDOBA", "córdoba aero", "1,2,3,4,5,6,7,8,9,10,11,12");
+        db.addSeries("TempMed", "Buenos Aires", "Junín", QVariantList{"x", 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        db.addProvince("Misiones");
+        db.addProvince("Sin localidades");
+        db.addLocality("Provincia que no está", "Suelta", {30, 0, 60, 0, 10});
+        db.addLocality("Misiones", "Mal", {95, 0, 60, 0, 10});
+        if (humidityAsView) {
+            db.exec("ALTER TABLE HumRel RENAME TO HumRelRows");
+            db.exec("CREATE VIEW HumRel AS SELECT * FROM HumRelRows");
+        }
+        db.close();
+    }
+    auto shown = [](const SourcePlace &p) {
+        const TDatosLocalidad &d = p.place;
+        QStringList fields{p.province, p.name, p.loadError, p.loadDetail, p.loadNotice, d.EEstacion, d.EGrados,
+                           d.EMinutos, d.EHemisferio, d.EGradosL, d.EMinutosL, d.EAltitud, d.EPPT, d.ETT};
+        for (const MonthlyTexts *series : {&d.PP, &d.T, &d.TMa, &d.TMi, &d.HE, &d.HR, &d.PA, &d.VV})
+            fields << series->list().join(' ');
+        return fields.join('|');
+    };
+    QStringList expected;
+    ClimateDatabase db;
+    db.open({path});
+    for (const QString &province : db.provinces())
+        for (const QString &locality : db.localities(province)) {
+            SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}};
+            try {
+                p.loadNotice = loadLocality(db, province, locality, p.place).join(' ');
+            } catch (const CalcError &e) {
+                p.loadError = msg::standardErrorText(e.message());
+                p.loadDetail = e.detail();
+            }
+            expected << shown(p);
+        }
+    db.close();
+    QStringList read;
+    for (const SourcePlace &p : databasePlaces(path))
+        read << shown(p);
+    QCOMPARE(read, expected);
+    QCOMPARE(read.size(), 9);
 }
 
 QTEST_MAIN(TestBatch)
