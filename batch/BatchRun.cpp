@@ -10,6 +10,8 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Version.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -81,52 +83,87 @@ void useDecimalComma(QStringList &fields, int cellCount)
     }
 }
 
-const char *const usage =
-    "Uso: verdeval-batch --source catalogue|ARCHIVO.mdb --module MÓDULO [opciones]\n"
-    "\n"
-    "Calcula un módulo de Verdeval para todas las localidades de una fuente y escribe una\n"
-    "tabla CSV (UTF-8, punto decimal): una línea por localidad y fila de resultados, con los\n"
-    "mismos textos que muestra la pantalla del módulo. Donde la pantalla se detendría con un\n"
-    "mensaje, las filas que no escribiría quedan vacías, la columna \"error\" lleva el mensaje\n"
-    "y la columna \"detalle\" lo explica (qué dato falla y qué se espera).\n"
-    "\n"
-    "Fuente y módulo:\n"
-    "  --source catalogue       el catálogo de estaciones incorporado\n"
-    "  --source ARCHIVO         una base de datos climática (Quenora.mdb)\n"
-    "  --module MÓDULO          radiacion (radiación astronómica y global),\n"
-    "                           heliofania (heliofanía astronómica y fotoperíodo),\n"
-    "                           etp (evapotranspiración potencial),\n"
-    "                           balance (balance de agua en el suelo),\n"
-    "                           horas-frio (horas de frío), sumas (suma de temperatura),\n"
-    "                           climatograma (precipitación y temperatura mensuales);\n"
-    "                           también se aceptan los nombres radiation, heliophany,\n"
-    "                           waterbalance, chill, sums y climatogram\n"
-    "\n"
-    "Datos que la pantalla pide al usuario:\n"
-    "  --cc MM                  capacidad de campo del balance de agua (por omisión 200)\n"
-    "  --tb GRADOS              temperatura base de la suma de temperatura (por omisión 7)\n"
-    "  --threshold HORAS        umbral del fotoperíodo (obligatorio para heliofania)\n"
-    "  --anemometer-height M    altura del anemómetro (Penman-FAO)\n"
-    "  --albedo PORCENTAJE      albedo (Penman-FAO); Penman-FAO se calcula solo con ambos datos\n"
-    "\n"
-    "Salida:\n"
-    "  --out ARCHIVO            escribe la tabla en el archivo (por omisión, la salida estándar);\n"
-    "                           el archivo se escribe entero o no se escribe\n"
-    "  --separator C            separador de campos (por omisión \",\")\n"
-    "  --excel                  para abrir en una planilla de cálculo en castellano: UTF-8 con\n"
-    "                           marca de orden de bytes, \";\" como separador y coma decimal\n"
-    "  --hilos N                calcula N localidades a la vez (por omisión, tantas como\n"
-    "                           núcleos tiene la máquina); la tabla sale en el mismo orden\n"
-    "  --help                   muestra esta ayuda\n"
-    "  --version                muestra la versión\n"
-    "\n"
-    "Mientras calcula, si la salida de errores es una terminal, muestra cuántas localidades\n"
-    "lleva calculadas. Los mensajes van a la salida de errores.\n"
-    "\n"
-    "Estado de salida:\n"
-    "  0  la tabla se escribió entera (aunque haya filas con error)\n"
-    "  1  la fuente no se puede leer o la tabla no se puede escribir\n"
-    "  2  las opciones son incorrectas\n";
+// The options of the command line, in the order and under the headings of the help. Each
+// line of the help is one row; a row with a name makes that option known to the parser (an
+// option shown on two rows is known once).
+struct OptionRow {
+    const char *heading; // the heading the row stands under
+    const char *name;    // the option without its dashes; nullptr for a row that only explains
+    const char *value;   // the name of its value in the help; nullptr for an option without one
+    const char *shown;   // the left column of the help
+    const char *text;    // the right column; "\n" starts a further line under it
+};
+
+const OptionRow optionRows[] = {
+    {"Fuente y módulo", "source", "FUENTE", "--source catalogue", "el catálogo de estaciones incorporado"},
+    {"Fuente y módulo", "source", "FUENTE", "--source ARCHIVO", "una base de datos climática (Quenora.mdb)"},
+    {"Fuente y módulo", "module", "MÓDULO", "--module MÓDULO",
+     "radiacion (radiación astronómica y global),\n"
+     "heliofania (heliofanía astronómica y fotoperíodo),\n"
+     "etp (evapotranspiración potencial),\n"
+     "balance (balance de agua en el suelo),\n"
+     "horas-frio (horas de frío), sumas (suma de temperatura),\n"
+     "climatograma (precipitación y temperatura mensuales);\n"
+     "también se aceptan los nombres radiation, heliophany,\n"
+     "waterbalance, chill, sums y climatogram"},
+    {"Datos que la pantalla pide al usuario", "cc", "MM", "--cc MM",
+     "capacidad de campo del balance de agua (por omisión 200)"},
+    {"Datos que la pantalla pide al usuario", "tb", "GRADOS", "--tb GRADOS",
+     "temperatura base de la suma de temperatura (por omisión 7)"},
+    {"Datos que la pantalla pide al usuario", "threshold", "HORAS", "--threshold HORAS",
+     "umbral del fotoperíodo (obligatorio para heliofania)"},
+    {"Datos que la pantalla pide al usuario", "anemometer-height", "M", "--anemometer-height M",
+     "altura del anemómetro (Penman-FAO)"},
+    {"Datos que la pantalla pide al usuario", "albedo", "PORCENTAJE", "--albedo PORCENTAJE",
+     "albedo (Penman-FAO); Penman-FAO se calcula solo con ambos datos"},
+    {"Salida", "out", "ARCHIVO", "--out ARCHIVO",
+     "escribe la tabla en el archivo (por omisión, la salida estándar);\n"
+     "el archivo se escribe entero o no se escribe"},
+    {"Salida", "separator", "C", "--separator C", "separador de campos (por omisión \",\")"},
+    {"Salida", "excel", nullptr, "--excel",
+     "para abrir en una planilla de cálculo en castellano: UTF-8 con\n"
+     "marca de orden de bytes, \";\" como separador y coma decimal"},
+    {"Salida", "hilos", "N", "--hilos N",
+     "calcula N localidades a la vez (por omisión, tantas como\n"
+     "núcleos tiene la máquina); la tabla sale en el mismo orden"},
+    {"Salida", "help", nullptr, "--help", "muestra esta ayuda"},
+    {"Salida", "version", nullptr, "--version", "muestra la versión"},
+};
+
+// The help, in Spanish: what the tool does, the options of optionRows under their headings,
+// and the exit statuses.
+QString usageText()
+{
+    QString text = QStringLiteral(
+        "Uso: verdeval-batch --source catalogue|ARCHIVO.mdb --module MÓDULO [opciones]\n"
+        "\n"
+        "Calcula un módulo de Verdeval para todas las localidades de una fuente y escribe una\n"
+        "tabla CSV (UTF-8, punto decimal): una línea por localidad y fila de resultados, con los\n"
+        "mismos textos que muestra la pantalla del módulo. Donde la pantalla se detendría con un\n"
+        "mensaje, las filas que no escribiría quedan vacías, la columna \"error\" lleva el mensaje\n"
+        "y la columna \"detalle\" lo explica (qué dato falla y qué se espera).\n");
+    const char *heading = nullptr;
+    for (const OptionRow &row : optionRows) {
+        if (!heading || qstrcmp(heading, row.heading) != 0) {
+            heading = row.heading;
+            text += QStringLiteral("\n%1:\n").arg(QString::fromUtf8(heading));
+        }
+        const QStringList lines = QString::fromUtf8(row.text).split(QLatin1Char('\n'));
+        text += QStringLiteral("  %1 %2\n").arg(QString::fromUtf8(row.shown), -24).arg(lines.first());
+        for (const QString &line : lines.mid(1))
+            text += QString(27, QLatin1Char(' ')) + line + QLatin1Char('\n');
+    }
+    text += QStringLiteral(
+        "\n"
+        "Mientras calcula, si la salida de errores es una terminal, muestra cuántas localidades\n"
+        "lleva calculadas. Los mensajes van a la salida de errores.\n"
+        "\n"
+        "Estado de salida:\n"
+        "  0  la tabla se escribió entera (aunque haya filas con error)\n"
+        "  1  la fuente no se puede leer o la tabla no se puede escribir\n"
+        "  2  las opciones son incorrectas\n");
+    return text;
+}
 
 } // namespace
 
@@ -338,42 +375,83 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
         return int(ExitFailure);
     };
 
-    QHash<QString, QString> given;
-    bool excel = false;
-    const QStringList valued{"--source", "--module", "--out", "--separator", "--cc", "--tb", "--threshold",
-                             "--anemometer-height", "--albedo", "--hilos"};
+    QCommandLineParser parser;
+    // "-h" is the short name of --help; any other single dash word is an option it does not
+    // know, never a run of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QStringList known;
+    for (const OptionRow &row : optionRows) {
+        const QString name = QString::fromLatin1(row.name);
+        if (known.contains(name))
+            continue;
+        known << name;
+        QStringList names{name};
+        if (name == QLatin1String("help"))
+            names.prepend(QStringLiteral("h"));
+        QCommandLineOption option(names);
+        if (row.value)
+            option.setValueName(QString::fromUtf8(row.value));
+        parser.addOption(option);
+    }
+    // Options are written with two dashes: a single dash word other than -h is not taken for
+    // one (nor for a run of one-letter options); a value that starts with a dash ("--tb -2")
+    // is a value.
     for (int i = 1; i < arguments.size(); ++i) {
-        QString arg = arguments.at(i);
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            out.write(QByteArray(usage));
-            return ExitDone;
-        }
-        if (arg == QLatin1String("--version")) {
-            out.write(QByteArray("verdeval-batch ") + versionText + '\n');
-            return ExitDone;
-        }
-        if (arg == QLatin1String("--excel")) {
-            excel = true;
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg.startsWith(QLatin1String("--"))) {
+            const QString name = arg.mid(2);
+            for (const OptionRow &row : optionRows)
+                if (row.value && name == QLatin1String(row.name)) {
+                    ++i;
+                    break;
+                }
             continue;
         }
-        QString value;
-        bool hasValue = false;
-        if (const int eq = arg.indexOf(QLatin1Char('=')); arg.startsWith(QLatin1String("--")) && eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasValue = true;
-        }
-        if (!valued.contains(arg))
-            return usageError(QStringLiteral("opción desconocida: %1").arg(arguments.at(i)));
-        if (!hasValue) {
-            if (i + 1 >= arguments.size())
-                return usageError(QStringLiteral("falta el valor de %1").arg(arg));
-            value = arguments.at(++i);
-        }
-        if (given.contains(arg))
-            return usageError(QStringLiteral("la opción %1 aparece dos veces").arg(arg));
-        given.insert(arg, value);
+        if (arg.size() > 1 && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-h"))
+            return usageError(QStringLiteral("opción desconocida: %1").arg(arg));
     }
+    if (!parser.parse(arguments)) {
+        // The parser's own messages are in English: each kind of mistake is said in Spanish.
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            QString given = QStringLiteral("--") + name;
+            for (const QString &arg : arguments.mid(1))
+                if (arg.startsWith(QLatin1Char('-')) && arg.section(QLatin1Char('='), 0, 0).mid(arg.startsWith(QLatin1String("--")) ? 2 : 1) == name) {
+                    given = arg;
+                    break;
+                }
+            return usageError(QStringLiteral("opción desconocida: %1").arg(given));
+        }
+        const QString missing = parser.errorText().section(QLatin1Char('\''), 1, 1);
+        if (!missing.isEmpty())
+            return usageError(QStringLiteral("falta el valor de %1").arg(missing));
+        return usageError(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        out.write(usageText().toUtf8());
+        return ExitDone;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        out.write(QByteArray("verdeval-batch ") + versionText + '\n');
+        return ExitDone;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("argumento de más: %1 (las opciones empiezan con --)")
+                              .arg(parser.positionalArguments().first()));
+    // The values given, by option as written ("--source"); an option given twice is a mistake.
+    QHash<QString, QString> given;
+    for (const OptionRow &row : optionRows) {
+        const QString name = QString::fromLatin1(row.name);
+        if (!row.value || given.contains(QStringLiteral("--") + name) || !parser.isSet(name))
+            continue;
+        const QStringList values = parser.values(name);
+        if (values.size() > 1)
+            return usageError(QStringLiteral("la opción --%1 aparece dos veces").arg(name));
+        given.insert(QStringLiteral("--") + name, values.first());
+    }
+    const bool excel = parser.isSet(QStringLiteral("excel"));
 
     if (!given.contains(QStringLiteral("--source")))
         return usageError(QStringLiteral("falta la fuente (--source catalogue o --source ARCHIVO.mdb)"));

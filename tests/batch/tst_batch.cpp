@@ -219,6 +219,12 @@ void TestBatch::badOptions_data()
                                     << "no se puede usar con --separator";
     QTest::newRow("option twice") << QStringList{"--source=catalogue", "--source", "x", "--module", "radiation"}
                                   << "aparece dos veces";
+    QTest::newRow("single dash word") << QStringList{"--source", "catalogue", "--module", "radiation", "-hilos", "2"}
+                                      << "opción desconocida: -hilos";
+    QTest::newRow("word that is no option") << QStringList{"--source", "catalogue", "--module", "radiation", "todo"}
+                                            << "argumento de más: todo";
+    QTest::newRow("no threads") << QStringList{"--source", "catalogue", "--module", "radiation", "--hilos", "0"}
+                                << "--hilos debe ser un número entero de 1 a 256, no '0'";
 }
 
 void TestBatch::badOptions()
