@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/BatchRun.h"
 
+#include "batch/CsvSource.h"
+
 #include "location/ClimateDatabase.h"
 #include "location/LocalityLoad.h"
 #include "location/calc/Catalogue.h"
@@ -97,6 +99,16 @@ struct OptionRow {
 const OptionRow optionRows[] = {
     {"Fuente y módulo", "source", "FUENTE", "--source catalogue", "el catálogo de estaciones incorporado"},
     {"Fuente y módulo", "source", "FUENTE", "--source ARCHIVO", "una base de datos climática (Quenora.mdb)"},
+    {"Fuente y módulo", "source", "FUENTE", "--source TABLA.csv",
+     "una tabla de localidades propia: una fila por localidad con\n"
+     "provincia, localidad, latitud (grados con signo, sur negativo;\n"
+     "o latitud_grados, latitud_minutos y hemisferio), longitud,\n"
+     "altitud y, por serie, doce columnas PP_1 a PP_12, T_, TMa_,\n"
+     "TMi_, HE_, HR_, PA_ y VV_; separada por \",\" con punto decimal\n"
+     "o por \";\" con punto o coma decimal; una celda vacía es un\n"
+     "dato que falta"},
+    {"Fuente y módulo", "plantilla", nullptr, "--plantilla",
+     "escribe esa tabla vacía, solo el encabezado, para llenarla"},
     {"Fuente y módulo", "module", "MÓDULO", "--module MÓDULO",
      "radiacion (radiación astronómica y global),\n"
      "heliofania (heliofanía astronómica y fotoperíodo),\n"
@@ -126,6 +138,10 @@ const OptionRow optionRows[] = {
     {"Salida", "hilos", "N", "--hilos N",
      "calcula N localidades a la vez (por omisión, tantas como\n"
      "núcleos tiene la máquina); la tabla sale en el mismo orden"},
+    {"Salida", "parte", "K/N", "--parte K/N",
+     "calcula solo la parte K de N partes iguales de las localidades,\n"
+     "en el orden de la fuente; solo la parte 1 lleva el encabezado,\n"
+     "y las N tablas, una tras otra, son la tabla entera"},
     {"Salida", "help", nullptr, "--help", "muestra esta ayuda"},
     {"Salida", "version", nullptr, "--version", "muestra la versión"},
 };
@@ -135,7 +151,8 @@ const OptionRow optionRows[] = {
 QString usageText()
 {
     QString text = QStringLiteral(
-        "Uso: verdeval-batch --source catalogue|ARCHIVO.mdb --module MÓDULO [opciones]\n"
+        "Uso: verdeval-batch --source catalogue|ARCHIVO.mdb|TABLA.csv --module MÓDULO [opciones]\n"
+        "     verdeval-batch --plantilla [--out TABLA.csv]\n"
         "\n"
         "Calcula un módulo de Verdeval para todas las localidades de una fuente y escribe una\n"
         "tabla CSV (UTF-8, punto decimal): una línea por localidad y fila de resultados, con los\n"
@@ -453,8 +470,89 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
     }
     const bool excel = parser.isSet(QStringLiteral("excel"));
 
+    CsvFormat format;
+    if (excel)
+        format = CsvFormat::spreadsheet();
+    if (given.contains(QStringLiteral("--separator"))) {
+        if (excel)
+            return usageError(QStringLiteral("--excel ya fija el separador \";\": no se puede usar con --separator"));
+        const QString s = given.value(QStringLiteral("--separator"));
+        if (s.size() != 1 || s == QLatin1String("\"") || s == QLatin1String(".") || s.at(0).isLetterOrNumber()
+            || s == QLatin1String("\n") || s == QLatin1String("\r"))
+            return usageError(QStringLiteral("el separador debe ser un solo carácter que no sea letra, cifra, punto "
+                                             "ni comillas, no '%1'")
+                                  .arg(s));
+        format.separator = s.at(0);
+    }
+
+    // Where the table goes: the file of --out, written whole or not at all, a device or pipe
+    // written as it is, or the standard output. `write` writes it and says whether it could.
+    const QString outPath = given.value(QStringLiteral("--out"));
+    std::optional<CalcError> readFailure; // a source that failed half way
+    auto unreadable = [&](const CalcError &e) {
+        return failure(msg::standardErrorText(e.message())
+                       + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
+    };
+    auto emitTable = [&](const std::function<bool(QIODevice &)> &write) {
+        if (outPath.isEmpty()) {
+            if (!write(out)) {
+                if (readFailure)
+                    return unreadable(*readFailure);
+                return failure(QStringLiteral("no se pudo escribir la tabla en la salida estándar: %1")
+                                   .arg(out.errorString()));
+            }
+            return int(ExitDone);
+        }
+        const QFileInfo outInfo(outPath);
+        if (outInfo.isDir())
+            return failure(QStringLiteral("no se puede escribir %1: es una carpeta").arg(outPath));
+        if (outInfo.exists() && !outInfo.isFile()) {
+            // A device or a pipe (/dev/stdout, a named pipe) is written as it is: there is no
+            // file to replace.
+            QFile device(outPath);
+            if (!device.open(QIODevice::WriteOnly))
+                return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, device.errorString()));
+            if (!write(device) || !device.flush()) {
+                if (readFailure)
+                    return unreadable(*readFailure);
+                return failure(
+                    QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, device.errorString()));
+            }
+            return int(ExitDone);
+        }
+        // A file is written whole or not at all: a failed write leaves the previous file as it was.
+        QSaveFile file(outPath);
+        if (!file.open(QIODevice::WriteOnly))
+            return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
+        if (!write(file)) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            if (readFailure)
+                return unreadable(*readFailure);
+            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, why));
+        }
+        if (!file.commit())
+            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, file.errorString()));
+        return int(ExitDone);
+    };
+
+    if (parser.isSet(QStringLiteral("plantilla"))) {
+        // The empty table of places to fill in, in the form --source reads.
+        if (given.contains(QStringLiteral("--source")) || given.contains(QStringLiteral("--module")))
+            return usageError(QStringLiteral("--plantilla escribe la tabla vacía: no se usa con --source ni --module"));
+        if (format.separator != QLatin1Char(',') && format.separator != QLatin1Char(';'))
+            return usageError(QStringLiteral("una tabla de localidades separa con \",\" o con \";\", no con '%1'")
+                                  .arg(format.separator));
+        return emitTable([&](QIODevice &device) {
+            QByteArray bytes = format.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            bytes += csvSourceHeader().join(format.separator).toUtf8() + "\r\n";
+            return device.write(bytes) == bytes.size();
+        });
+    }
+
     if (!given.contains(QStringLiteral("--source")))
-        return usageError(QStringLiteral("falta la fuente (--source catalogue o --source ARCHIVO.mdb)"));
+        return usageError(QStringLiteral("falta la fuente (--source catalogue, --source ARCHIVO.mdb o --source "
+                                         "TABLA.csv)"));
     if (!given.contains(QStringLiteral("--module")))
         return usageError(QStringLiteral("falta el módulo (--module %1)").arg(moduleNames()));
     const std::unique_ptr<BatchModule> module = moduleById(given.value(QStringLiteral("--module")));
@@ -483,21 +581,6 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
     if (module->id() == QLatin1String("heliofania") && options.threshold.isEmpty())
         return usageError(QStringLiteral("el módulo heliofania necesita el umbral del fotoperíodo (--threshold HORAS)"));
 
-    CsvFormat format;
-    if (excel)
-        format = CsvFormat::spreadsheet();
-    if (given.contains(QStringLiteral("--separator"))) {
-        if (excel)
-            return usageError(QStringLiteral("--excel ya fija el separador \";\": no se puede usar con --separator"));
-        const QString s = given.value(QStringLiteral("--separator"));
-        if (s.size() != 1 || s == QLatin1String("\"") || s == QLatin1String(".") || s.at(0).isLetterOrNumber()
-            || s == QLatin1String("\n") || s == QLatin1String("\r"))
-            return usageError(QStringLiteral("el separador debe ser un solo carácter que no sea letra, cifra, punto "
-                                             "ni comillas, no '%1'")
-                                  .arg(s));
-        format.separator = s.at(0);
-    }
-
     RunScope scope;
     scope.threads = std::max(1, QThread::idealThreadCount());
     if (given.contains(QStringLiteral("--hilos"))) {
@@ -507,27 +590,44 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
         if (!ok || scope.threads < 1 || scope.threads > 256)
             return usageError(QStringLiteral("--hilos debe ser un número entero de 1 a 256, no '%1'").arg(value));
     }
+    // --parte k/n: the k-th of n shares of the places, in the source's order.
+    qint64 share = 1;
+    qint64 shares = 1;
+    if (given.contains(QStringLiteral("--parte"))) {
+        const QString value = given.value(QStringLiteral("--parte"));
+        const QStringList kn = value.split(QLatin1Char('/'));
+        bool okK = false;
+        bool okN = false;
+        if (kn.size() == 2) {
+            share = kn.at(0).toLongLong(&okK);
+            shares = kn.at(1).toLongLong(&okN);
+        }
+        if (!okK || !okN || shares < 1 || shares > 1000000 || share < 1 || share > shares)
+            return usageError(QStringLiteral("--parte debe ser k/n, con n de 1 a 1000000 y k de 1 a n, no '%1'").arg(value));
+    }
 
     std::unique_ptr<PlaceSource> places;
     qint64 total = 0;
     const QString source = given.value(QStringLiteral("--source"));
     // What the path is (missing, a folder, not a database, in use) is the opening's to say.
-    auto unreadable = [&](const CalcError &e) {
-        return failure(msg::standardErrorText(e.message())
-                       + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
-    };
     try {
-        places = source == QLatin1String("catalogue") ? catalogueSource() : databaseSource(source);
+        places = source == QLatin1String("catalogue") ? catalogueSource()
+                 : isCsvSourcePath(source)            ? csvSource(source)
+                                                      : databaseSource(source);
         total = places->size();
     } catch (const CalcError &e) {
         return unreadable(e);
     }
+    // Share k holds the places from floor((k - 1) N / n) up to floor(k N / n): the shares differ
+    // by one place at most and follow one another; only the first writes the header.
+    scope.first = (share - 1) * total / shares;
+    scope.count = share * total / shares - scope.first;
+    scope.header = share == 1;
 
-    const QString outPath = given.value(QStringLiteral("--out"));
     const bool toTerminal = outPath.isEmpty() && terminals.out;
     std::function<void(qint64, qint64)> progress;
     // Only a person at a terminal reads the count, and not over the table itself.
-    if (terminals.err && !toTerminal && total > 100)
+    if (terminals.err && !toTerminal && scope.count > 100)
         progress = [&err](qint64 done, qint64 total) {
             if (done % 50 == 0 || done == total)
                 err.write(QStringLiteral("\rLocalidades calculadas: %1 de %2%3")
@@ -537,57 +637,15 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
                               .toUtf8());
         };
 
-    // Writes the table; a source that fails half way is said as one that cannot be read.
-    std::optional<CalcError> readFailure;
-    auto write = [&](QIODevice &device) {
+    // A source that fails half way is said as one that cannot be read.
+    return emitTable([&](QIODevice &device) {
         try {
             return writeTable(device, *module, *places, options, format, scope, progress);
         } catch (const CalcError &e) {
             readFailure = e;
             return false;
         }
-    };
-
-    if (outPath.isEmpty()) {
-        if (!write(out)) {
-            if (readFailure)
-                return unreadable(*readFailure);
-            return failure(QStringLiteral("no se pudo escribir la tabla en la salida estándar: %1")
-                               .arg(out.errorString()));
-        }
-        return ExitDone;
-    }
-
-    const QFileInfo outInfo(outPath);
-    if (outInfo.isDir())
-        return failure(QStringLiteral("no se puede escribir %1: es una carpeta").arg(outPath));
-    if (outInfo.exists() && !outInfo.isFile()) {
-        // A device or a pipe (/dev/stdout, a named pipe) is written as it is: there is no
-        // file to replace.
-        QFile device(outPath);
-        if (!device.open(QIODevice::WriteOnly))
-            return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, device.errorString()));
-        if (!write(device) || !device.flush()) {
-            if (readFailure)
-                return unreadable(*readFailure);
-            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, device.errorString()));
-        }
-        return ExitDone;
-    }
-    // A file is written whole or not at all: a failed write leaves the previous file as it was.
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
-    if (!write(file)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        if (readFailure)
-            return unreadable(*readFailure);
-        return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, why));
-    }
-    if (!file.commit())
-        return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, file.errorString()));
-    return ExitDone;
+    });
 }
 
 } // namespace verdeval::batch

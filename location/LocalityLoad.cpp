@@ -62,7 +62,7 @@ void checkCoordinates(const QString &databasePath, const QString &province, cons
 QString missingSeriesNotice(SeriesTable table, const QString &locality, const QString &province,
                             const StoredValue &value, int month)
 {
-    const QString held = value.binary || !value.text.isEmpty()
+    const QString held = value.binary || !value.shownText().isEmpty()
                              ? QStringLiteral("tiene %1 en %2")
                                    .arg(value.binary ? quotedValue(value)
                                                      : QStringLiteral("un valor no numérico (%1)").arg(quotedValue(value)),
@@ -103,6 +103,28 @@ QStringList loadLocality(const ClimateDatabase &db, const QString &province, con
     return notices;
 }
 
+QStringList seriesFromStored(const QList<StoredValue> &read, int &unusable)
+{
+    unusable = 0;
+    QStringList texts(12, QString());
+    // Twelve numbers read as numbers: the series rule straight on them (their texts would
+    // convert back to the same numbers).
+    if (read.size() == 12 && std::all_of(read.begin(), read.end(), [](const StoredValue &v) { return v.number; })) {
+        for (int m = 0; m < 12; ++m)
+            texts[m] = floatToStrF(*read.at(m).number, 1);
+        return texts;
+    }
+    QList<StoredValue> values = read;
+    for (StoredValue &v : values)
+        v.text = v.shownText();
+    if ((unusable = firstUnusableMonth(values)))
+        return texts;
+    for (int m = 0; m < 12 && m < values.size(); ++m)
+        texts[m] = values.at(m).text;
+    applySeriesRule(texts);
+    return texts;
+}
+
 QStringList placeFromRows(const QString &databasePath, const QString &province, const LocalityRecord &meta,
                           const std::array<QList<StoredValue>, 8> &read, TDatosLocalidad &place)
 {
@@ -124,27 +146,10 @@ QStringList placeFromRows(const QString &databasePath, const QString &province, 
         std::size_t index = 0;
         while (seriesLoadOrder()[index] != table)
             ++index;
-        QStringList texts(12, QString());
-        // Twelve numbers read as numbers: the series rule straight on them (their texts would
-        // convert back to the same numbers).
-        if (std::all_of(read[index].begin(), read[index].end(), [](const StoredValue &v) { return v.number; })
-            && read[index].size() == 12) {
-            for (int m = 0; m < 12; ++m)
-                texts[m] = floatToStrF(*read[index].at(m).number, 1);
-            series.assign(texts);
-            return;
-        }
-        QList<StoredValue> values = read[index];
-        for (StoredValue &v : values)
-            v.text = v.shownText();
-        if (const int bad = firstUnusableMonth(values)) {
-            notices << missingSeriesNotice(table, meta.name, province, values.at(bad - 1), bad);
-        } else {
-            for (int m = 0; m < 12; ++m)
-                texts[m] = values.at(m).text;
-            applySeriesRule(texts);
-        }
-        series.assign(texts);
+        int bad = 0;
+        series.assign(seriesFromStored(read[index], bad));
+        if (bad)
+            notices << missingSeriesNotice(table, meta.name, province, read[index].at(bad - 1), bad);
     };
     // Notices in the order the file's tables are read.
     write(loaded.T, SeriesTable::TempMed);

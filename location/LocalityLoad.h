@@ -31,6 +31,11 @@ namespace verdeval {
 QStringList loadLocality(const ClimateDatabase &db, const QString &province, const QString &locality,
                          TDatosLocalidad &place, const std::function<void()> &step = {});
 
+// A series as the load shows it from the values read: the twelve texts after the series rule
+// (see SeriesRule.h); or, where a month keeps it from being shown (firstUnusableMonth), twelve
+// empty texts, with that month (1 to 12) in `unusable` (0 otherwise).
+QStringList seriesFromStored(const QList<StoredValue> &values, int &unusable);
+
 // The second half of loadLocality(), for rows already read: the checks, the place and the
 // notices from the locality's metadata and its series (by table, in seriesLoadOrder()), read
 // from the file `databasePath` (as messages name it) under `province`.

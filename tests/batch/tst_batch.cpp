@@ -4,6 +4,7 @@
 #include "TestApp.h"
 #include "app/Unit1.h"
 #include "batch/BatchRun.h"
+#include "batch/CsvSource.h"
 #include "location/ClimateDatabase.h"
 #include "location/DriveMap.h"
 #include "location/LocalityLoad.h"
@@ -50,8 +51,23 @@ private slots:
     void tablesStayByteForByte();
     void oneReadingEqualsLoadingEachLocality_data();
     void oneReadingEqualsLoadingEachLocality();
+    void tableOfPlacesEqualsTheDatabase_data();
+    void tableOfPlacesEqualsTheDatabase();
+    void rowsThatDoNotFitTheHeader();
+    void sharesMakeTheWholeTable_data();
+    void sharesMakeTheWholeTable();
 
 private:
+    // Every field of a place as one text, to compare places whole.
+    static QString placeText(const SourcePlace &p)
+    {
+        const TDatosLocalidad &d = p.place;
+        QStringList fields{p.province, p.name, p.loadError, p.loadDetail, p.loadNotice, d.EEstacion, d.EGrados,
+                           d.EMinutos, d.EHemisferio, d.EGradosL, d.EMinutosL, d.EAltitud, d.EPPT, d.ETT};
+        for (const MonthlyTexts *series : {&d.PP, &d.T, &d.TMa, &d.TMi, &d.HE, &d.HR, &d.PA, &d.VV})
+            fields << series->list().join(' ');
+        return fields.join('|');
+    }
     // A module screen per module id, the box of each option, and the button that calculates.
     struct ScreenOf {
         const char *module;
@@ -81,8 +97,8 @@ private:
     static int run(const QStringList &args, QByteArray *out, QByteArray *err, const Terminals &terminals = {})
     {
         QBuffer o(out), e(err);
-        o.open(QIODevice::WriteOnly);
-        e.open(QIODevice::WriteOnly);
+        o.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        e.open(QIODevice::WriteOnly | QIODevice::Truncate);
         return runCommandLine(QStringList{"verdeval-batch"} + args, o, e, terminals);
     }
 };
@@ -223,6 +239,10 @@ void TestBatch::badOptions_data()
                                       << "opción desconocida: -hilos";
     QTest::newRow("word that is no option") << QStringList{"--source", "catalogue", "--module", "radiation", "todo"}
                                             << "argumento de más: todo";
+    QTest::newRow("share out of range") << QStringList{"--source", "catalogue", "--module", "etp", "--parte", "4/3"}
+                                        << "--parte debe ser k/n";
+    QTest::newRow("template with a source") << QStringList{"--plantilla", "--source", "catalogue"}
+                                            << "--plantilla escribe la tabla vacía";
     QTest::newRow("no threads") << QStringList{"--source", "catalogue", "--module", "radiation", "--hilos", "0"}
                                 << "--hilos debe ser un número entero de 1 a 256, no '0'";
 }
@@ -638,14 +658,6 @@ void TestBatch::oneReadingEqualsLoadingEachLocality()
         }
         db.close();
     }
-    auto shown = [](const SourcePlace &p) {
-        const TDatosLocalidad &d = p.place;
-        QStringList fields{p.province, p.name, p.loadError, p.loadDetail, p.loadNotice, d.EEstacion, d.EGrados,
-                           d.EMinutos, d.EHemisferio, d.EGradosL, d.EMinutosL, d.EAltitud, d.EPPT, d.ETT};
-        for (const MonthlyTexts *series : {&d.PP, &d.T, &d.TMa, &d.TMi, &d.HE, &d.HR, &d.PA, &d.VV})
-            fields << series->list().join(' ');
-        return fields.join('|');
-    };
     QStringList expected;
     ClimateDatabase db;
     db.open({path});
@@ -658,14 +670,186 @@ void TestBatch::oneReadingEqualsLoadingEachLocality()
                 p.loadError = msg::standardErrorText(e.message());
                 p.loadDetail = e.detail();
             }
-            expected << shown(p);
+            expected << placeText(p);
         }
     db.close();
     QStringList read;
     for (const SourcePlace &p : databasePlaces(path))
-        read << shown(p);
+        read << placeText(p);
     QCOMPARE(read, expected);
     QCOMPARE(read.size(), 9);
+}
+
+// A table of places written from the places of a database reads back as the same places,
+// written as a spreadsheet set to English writes it (",", "." decimals, decimal degrees) or as
+// one set to Spanish does (a byte-order mark, ";", "," decimals, degrees and minutes and the
+// hemisphere, columns in another order).
+void TestBatch::tableOfPlacesEqualsTheDatabase_data()
+{
+    QTest::addColumn<bool>("spanish");
+    QTest::newRow("\",\" and decimal degrees") << false;
+    QTest::newRow("\";\", decimal comma, degrees and minutes") << true;
+}
+
+void TestBatch::tableOfPlacesEqualsTheDatabase()
+{
+    QFETCH(bool, spanish);
+    QTemporaryDir dir;
+    const QString dbPath = dir.filePath("Quenora.mdb");
+    {
+        ClimateDbFixture db(dbPath);
+        db.addRealStations();
+        db.close();
+    }
+    const QList<SourcePlace> fromDb = databasePlaces(dbPath);
+    const QStringList codes{"PP", "T", "TMa", "TMi", "HE", "HR", "PA", "VV"};
+    QStringList header = spanish ? QStringList{"LOCALIDAD", "Provincia", "latitud_grados", "latitud_minutos",
+                                               "hemisferio", "altitud", "longitud_grados", "longitud_minutos"}
+                                 : QStringList{"provincia", "localidad", "latitud", "longitud", "altitud"};
+    for (const QString &code : codes)
+        for (int m = 1; m <= 12; ++m)
+            header << code + "_" + QString::number(m);
+    const QString sep = spanish ? ";" : ",";
+    QString text = (spanish ? QString(QChar(0xFEFF)) : QString()) + header.join(sep) + "\r\n";
+    for (const SourcePlace &p : fromDb) {
+        const TDatosLocalidad &d = p.place;
+        auto decimal = [](const QString &deg, const QString &min, double sign) {
+            return QString::number(sign * (deg.toDouble() + min.toDouble() / 60), 'f', 6);
+        };
+        QStringList row = spanish ? QStringList{p.name, p.province, d.EGrados, d.EMinutos, d.EHemisferio, d.EAltitud,
+                                                d.EGradosL, d.EMinutosL}
+                                  : QStringList{p.province, p.name, decimal(d.EGrados, d.EMinutos, -1),
+                                                decimal(d.EGradosL, d.EMinutosL, -1), d.EAltitud};
+        for (const MonthlyTexts *series : {&d.PP, &d.T, &d.TMa, &d.TMi, &d.HE, &d.HR, &d.PA, &d.VV})
+            for (const QString &month : series->list())
+                row << (spanish ? QString(month).replace('.', ',') : month);
+        text += row.join(sep) + (spanish ? "\r\n" : "\n");
+    }
+    const QString csvPath = dir.filePath("lugares.csv");
+    writeFile(csvPath, text.toUtf8());
+
+    const std::unique_ptr<PlaceSource> csv = csvSource(csvPath);
+    QCOMPARE(csv->size(), qint64(fromDb.size()));
+    const QList<SourcePlace> fromCsv = allPlaces(*csv);
+    QCOMPARE(fromCsv.size(), fromDb.size());
+    for (int i = 0; i < fromDb.size(); ++i) {
+        SourcePlace expected = fromDb.at(i);
+        expected.loadNotice.clear(); // the database's series taken as missing are empty cells here
+        QCOMPARE(placeText(fromCsv.at(i)), placeText(expected));
+    }
+}
+
+// Rows that do not fit the header are places with a message naming the line and the column;
+// the rows around them are calculated. Series the header leaves out are missing data.
+void TestBatch::rowsThatDoNotFitTheHeader()
+{
+    const QByteArray months = "132.3,118.8,133.2,109.1,61.2,26.8,31.5,32.4,55.3,122.8,110.7,110.0,"
+                              "23.0,21.7,19.7,15.8,12.4,9.3,8.6,10.7,12.9,16.3,19.4,22.0";
+    QByteArray header = "provincia,localidad,latitud";
+    for (const char *code : {"PP", "T"})
+        for (int m = 1; m <= 12; ++m)
+            header += QByteArray(",") + code + "_" + QByteArray::number(m);
+    const struct {
+        const char *name;
+        QByteArray row;
+        const char *error; // what the "error" column says; empty for a row that is calculated
+    } rows[] = {
+        {"good", "Buenos Aires,Uno,-34.55," + months, ""},
+        {"a figure that is not one", "Buenos Aires,Dos,-34.55," + QByteArray(months).replace("61.2", "6l.2"),
+         "Línea 3, columna 8 (PP_5) de {csv}: '6l.2' no es un número"},
+        {"decimal comma in a comma table", "Buenos Aires,Tres,-34,55," + months,
+         "Línea 4 de {csv}: tiene 28 campos y el encabezado 27"},
+        {"latitude out of range", "Buenos Aires,Cuatro,-134.55," + months,
+         "Línea 5, columna 3 (latitud) de {csv}: -134.55 está fuera de -90 a 90"},
+        {"quote never closed", "Buenos Aires,\"Cinco,-34.55," + months, "Línea 6 de {csv}: tiene comillas sin cerrar"},
+    };
+    QByteArray text = header + "\n";
+    for (const auto &r : rows)
+        text += r.row + "\n";
+    // Bytes that are not UTF-8, and a blank line, after the open quote took the rest: a file
+    // of its own.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("lugares.csv");
+    writeFile(csv, text);
+    QByteArray out, err;
+    QCOMPARE(run({"--source", csv, "--module", "balance"}, &out, &err), 0);
+    QVERIFY2(err.isEmpty(), err.constData());
+    const QStringList lines = QString::fromUtf8(out).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + int(std::size(rows)) * 7);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        CsvTable table;
+        QString why;
+        writeFile(dir.filePath("line.csv"), (lines.at(0) + "\r\n" + lines.at(1 + i * 7) + "\r\n").toUtf8());
+        QVERIFY2(table.read(dir.filePath("line.csv"), &why), qPrintable(why));
+        const QString error = table.field(0, table.header().size() - 2);
+        QCOMPARE(error, QString::fromUtf8(rows[i].error).replace("{csv}", csv));
+        // A calculated row has its figures, a rejected one none.
+        QCOMPARE(table.field(0, 4).isEmpty(), error.isEmpty() ? false : true);
+    }
+
+    // A series with January and without another month is taken as missing, with a notice.
+    writeFile(csv, header + "\nBuenos Aires,Seis,-34.55," + QByteArray(months).replace(",9.3,", ",,") + "\n\xff\xfe,x\n\n");
+    QCOMPARE(run({"--source", csv, "--module", "balance"}, &out, &err), 0);
+    QVERIFY2(out.contains("Línea 2 de " + csv.toUtf8() + ": la serie T no tiene valor en junio (columna T_6): se la "
+                          "trata como faltante."),
+             out.constData());
+    QVERIFY2(out.contains("Línea 3 de " + csv.toUtf8() + ": no es texto UTF-8"), out.constData());
+    QCOMPARE(out.count("\r\n"), 1 + 2 * 7);
+
+    // A header that is not of such a table: the source cannot be read.
+    writeFile(csv, "provincia,localidad,latitud,PP1\n");
+    QCOMPARE(run({"--source", csv, "--module", "balance"}, &out, &err), 1);
+    QVERIFY2(QString::fromUtf8(err).contains("tiene una columna que no es de la tabla: «PP1» (columna 4)"), err.constData());
+
+    // The template is the header of such a table, and reads as a table without places.
+    QCOMPARE(run({"--plantilla", "--out", csv}, &out, &err), 0);
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), csvSourceHeader().join(',') + "\r\n");
+    QCOMPARE(csvSourceHeader().mid(0, 6), QStringList({"provincia", "localidad", "latitud", "longitud", "altitud", "PP_1"}));
+    QCOMPARE(csvSourceHeader().last(), QString("VV_12"));
+    QCOMPARE(run({"--source", csv, "--module", "sumas"}, &out, &err), 0);
+    QCOMPARE(out.count("\r\n"), 1);
+}
+
+// The shares of --parte, one after another, are the whole table, whatever the number of
+// shares (more shares than places included), with one thread or several.
+void TestBatch::sharesMakeTheWholeTable_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("shares");
+    const QString sampleDb = qEnvironmentVariable("VERDEVAL_BUILD_DIR") + "/sample-db/Quenora/Quenora.mdb";
+    QTest::newRow("catalogue, 3 shares") << "catalogue" << QStringList{"--module", "etp"} << 3;
+    QTest::newRow("database, 7 shares, spreadsheet")
+        << sampleDb << QStringList{"--module", "balance", "--excel", "--hilos", "2"} << 7;
+    QTest::newRow("database, 1 share") << sampleDb << QStringList{"--module", "climatograma"} << 1;
+    QTest::newRow("more shares than places") << "{csv}" << QStringList{"--module", "sumas"} << 5;
+}
+
+void TestBatch::sharesMakeTheWholeTable()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, options);
+    QFETCH(int, shares);
+    QTemporaryDir dir;
+    if (source == "{csv}") {
+        source = dir.filePath("dos.csv");
+        writeFile(source, "provincia,localidad,latitud,T_1,T_2,T_3,T_4,T_5,T_6,T_7,T_8,T_9,T_10,T_11,T_12\n"
+                          "Buenos Aires,Uno,-34.55,23,21.7,19.7,15.8,12.4,9.3,8.6,10.7,12.9,16.3,19.4,22\n"
+                          "Buenos Aires,Dos,-36.75,22,21.1,17.7,14,9.9,7.5,7.1,8.8,10.7,14.1,17.2,20.2\n");
+    }
+    const QStringList args = QStringList{"--source", source} + options;
+    QByteArray whole, err;
+    QCOMPARE(run(args, &whole, &err), 0);
+    QByteArray joined;
+    for (int k = 1; k <= shares; ++k) {
+        QByteArray share;
+        QCOMPARE(run(args + QStringList{"--parte", QStringLiteral("%1/%2").arg(k).arg(shares)}, &share, &err), 0);
+        QVERIFY2(err.isEmpty(), err.constData());
+        joined += share;
+    }
+    QCOMPARE(joined, whole);
 }
 
 QTEST_MAIN(TestBatch)
