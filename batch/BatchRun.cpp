@@ -251,18 +251,21 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
 
 QList<QStringList> placeLines(const BatchModule &module, const SourcePlace &place, const Options &options)
 {
-    return linesOf(module, module.rows(), place, options);
+    SourcePlace loaded = place;
+    loaded.finish();
+    return linesOf(module, module.rows(), loaded, options);
 }
 
 namespace {
 
 // The lines of a run of places, as the bytes of the table.
 QByteArray tableBytes(const BatchModule &module, const QList<RowSpec> &rows, int cellCount,
-                      const std::vector<SourcePlace> &places, const Options &options, const CsvFormat &format)
+                      std::vector<SourcePlace> &places, const Options &options, const CsvFormat &format)
 {
     QString text;
     text.reserve(int(places.size() * rows.size()) * 160);
-    for (const SourcePlace &place : places) {
+    for (SourcePlace &place : places) {
+        place.finish();
         for (QStringList &line : linesOf(module, rows, place, options)) {
             if (format.decimalComma)
                 useDecimalComma(line, cellCount);
@@ -299,7 +302,7 @@ bool writeTable(QIODevice &out, const BatchModule &module, PlaceSource &source, 
     // Places are computed in runs of a few dozen: one run per thread at a time, each written,
     // in the source's order, as soon as it and the runs before it are done. Memory holds the
     // runs under way, however many places the source has.
-    const std::size_t runSize = 32;
+    const std::size_t runSize = 128;
     const std::size_t threads = std::size_t(std::max(1, scope.threads));
     std::vector<SourcePlace> run;
     run.reserve(runSize);
@@ -327,7 +330,7 @@ bool writeTable(QIODevice &out, const BatchModule &module, PlaceSource &source, 
         }
         const qint64 places = qint64(run.size());
         underWay.emplace_back(std::async(std::launch::async,
-                                         [&module, &rows, cellCount, &options, &format, batch = std::move(run)] {
+                                         [&module, &rows, cellCount, &options, &format, batch = std::move(run)]() mutable {
                                              return tableBytes(module, rows, cellCount, batch, options, format);
                                          }),
                               places);

@@ -37,7 +37,7 @@ public:
         for (qint64 i = std::max<qint64>(first, 0); i < last; ++i) {
             const CatalogueRecord &r = catalogueRecord(int(i));
             // A record that no list offers carries the province the station lies in.
-            if (!take({provinceOf.value(r.key, r.province), r.shownName, placeFromCatalogue(r), {}, {}, {}}))
+            if (!take({provinceOf.value(r.key, r.province), r.shownName, placeFromCatalogue(r), {}, {}, {}, {}}))
                 return;
         }
     }
@@ -61,11 +61,18 @@ public:
 
     void read(qint64 first, qint64 count, const std::function<bool(SourcePlace &&)> &take) override
     {
+        const QString file = m_db.filePath();
         const bool streamed = m_db.streamLocalities(
             [&](const ClimateDatabase::LocalityRows &rows) {
-                return take(load(rows.province, rows.locality, [&](TDatosLocalidad &place) {
-                    return placeFromRows(m_db.filePath(), rows.province, rows.record, rows.series, place);
-                }));
+                // The rows as read; the checks and the series rule are left to the thread that
+                // computes the place.
+                SourcePlace p{rows.province, rows.locality, TDatosLocalidad(), {}, {}, {}, {}};
+                p.finishLoad = [file, rows](SourcePlace &place) {
+                    place = load(rows.province, rows.locality, [&](TDatosLocalidad &loaded) {
+                        return placeFromRows(file, rows.province, rows.record, rows.series, loaded);
+                    });
+                };
+                return take(std::move(p));
             },
             first, count);
         if (streamed)
@@ -94,7 +101,7 @@ private:
     template <class Load>
     static SourcePlace load(const QString &province, const QString &locality, Load loadInto)
     {
-        SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}};
+        SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}, {}};
         try {
             p.loadNotice = loadInto(p.place).join(QLatin1Char(' '));
         } catch (const CalcError &e) {
@@ -145,6 +152,7 @@ QList<SourcePlace> allPlaces(PlaceSource &source)
 {
     QList<SourcePlace> out;
     source.read(0, -1, [&](SourcePlace &&p) {
+        p.finish();
         out.append(std::move(p));
         return true;
     });

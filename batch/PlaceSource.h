@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace verdeval::batch {
 
@@ -20,6 +21,15 @@ struct SourcePlace {
     QString loadError;
     QString loadDetail; // the line in Spanish that explains the load error
     QString loadNotice; // the series the load took as missing, and why (the index's notice)
+    // Where the source leaves the last of the loading to whoever computes the place (so that
+    // threads share it): fills the fields above from what was read. Empty once done.
+    std::function<void(SourcePlace &)> finishLoad;
+
+    void finish()
+    {
+        if (finishLoad)
+            std::exchange(finishLoad, {})(*this);
+    }
 };
 
 // The places of a source, read one after another in the source's order, so that a run over a
@@ -32,6 +42,7 @@ public:
     virtual qint64 size() = 0;
     // Hands the places first .. first + count - 1 (to the end when count is negative) to
     // `take`, in order, each as soon as it is read; stops early when `take` returns false.
+    // A place may come with its loading still to finish (SourcePlace::finish()).
     // A source that cannot be read raises CalcError.
     virtual void read(qint64 first, qint64 count, const std::function<bool(SourcePlace &&)> &take) = 0;
 };

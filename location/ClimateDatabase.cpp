@@ -71,8 +71,8 @@ StoredValue stored(const QVariant &v)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QByteArray)
-        return {QString(), true};
-    return {v.toString(), false};
+        return {QString(), true, {}};
+    return {v.toString(), false, {}};
 }
 
 // The same, where the value is a finite number, as that number without its text.

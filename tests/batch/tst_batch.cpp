@@ -164,7 +164,7 @@ void TestBatch::rowsEqualTheScreen()
         // The launcher kept the module closed (the water balance sums the precipitation
         // first): every row is empty and says why.
         QCOMPARE(app.dialogs->shown.size(), 1);
-        SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}};
+        SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}, {}};
         for (const QStringList &line : placeLines(*batch, place, Options())) {
             QCOMPARE(line.mid(4, line.size() - 6).join(QString()), QString());
             QCOMPARE(error(line), app.dialogs->last().text);
@@ -189,7 +189,7 @@ void TestBatch::rowsEqualTheScreen()
             options.tb = value;
     }
     QVERIFY(click(screen, of->calculate));
-    SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}};
+    SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}, {}};
     const QList<QStringList> lines = placeLines(*batch, place, options);
     const QList<RowSpec> rows = batch->rows();
     QCOMPARE(lines.size(), rows.size());
@@ -663,7 +663,7 @@ void TestBatch::oneReadingEqualsLoadingEachLocality()
     db.open({path});
     for (const QString &province : db.provinces())
         for (const QString &locality : db.localities(province)) {
-            SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}};
+            SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}, {}};
             try {
                 p.loadNotice = loadLocality(db, province, locality, p.place).join(' ');
             } catch (const CalcError &e) {
