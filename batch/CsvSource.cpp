@@ -77,8 +77,8 @@ struct Record {
     QString broken;
 };
 
-// Reads the file record by record: fields between the separator, quoted where they hold it
-// (quotes doubled), a record ended by a line break outside quotes.
+// Reads the file record by record, one record per line: fields between the separator, quoted
+// where they hold it (quotes doubled).
 class RecordReader
 {
 public:
@@ -103,10 +103,9 @@ public:
             record.fields.clear();
             record.broken.clear();
             record.line = m_line + 1;
-            QByteArray bytes = readLine();
-            // A quoted field may hold line breaks: the record goes on to the closing quote.
-            while (openQuote(bytes) && !m_file.atEnd())
-                bytes += readLine();
+            // One place per line: a quote left open ends with its line, so that one faulty row
+            // never takes the rows after it along.
+            const QByteArray bytes = readLine();
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString text = utf8(bytes);
             // A line of nothing but separators (a spreadsheet's empty row) is blank too.
@@ -131,17 +130,15 @@ private:
         QByteArray line = m_file.readLine();
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
-        return line + '\n';
+        return line;
     }
-
-    static bool openQuote(const QByteArray &bytes) { return bytes.count('"') % 2 == 1; }
 
     void split(const QString &text, Record &record) const
     {
         QString field;
         bool quoted = false;
         bool wasQuoted = false;
-        const int end = text.endsWith(QLatin1Char('\n')) ? int(text.size()) - 1 : int(text.size());
+        const int end = int(text.size());
         for (int i = 0; i < end; ++i) {
             const QChar c = text.at(i);
             if (quoted) {

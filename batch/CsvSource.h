@@ -8,7 +8,7 @@
 
 namespace verdeval::batch {
 
-// A table of places of the user's own, one row per place (UTF-8, with or without a byte-order
+// A table of places of the user's own, one line per place (UTF-8, with or without a byte-order
 // mark; "," or ";" between fields, as the header line has it; "." as the decimal mark, or ","
 // where the fields are separated by ";"). The header names the columns, in any order and
 // without regard to letter case:

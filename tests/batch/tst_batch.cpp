@@ -762,12 +762,11 @@ void TestBatch::rowsThatDoNotFitTheHeader()
         {"latitude out of range", "Buenos Aires,Cuatro,-134.55," + months,
          "Línea 5, columna 3 (latitud) de {csv}: -134.55 está fuera de -90 a 90"},
         {"quote never closed", "Buenos Aires,\"Cinco,-34.55," + months, "Línea 6 de {csv}: tiene comillas sin cerrar"},
+        {"good after the open quote", "\"Buenos Aires\",\"Siete, \"\"la de arriba\"\"\",-34.55," + months, ""},
     };
     QByteArray text = header + "\n";
     for (const auto &r : rows)
         text += r.row + "\n";
-    // Bytes that are not UTF-8, and a blank line, after the open quote took the rest: a file
-    // of its own.
     QTemporaryDir dir;
     const QString csv = dir.filePath("lugares.csv");
     writeFile(csv, text);
