@@ -299,9 +299,9 @@ bool writeTable(QIODevice &out, const BatchModule &module, PlaceSource &source, 
                                                                     scope.count < 0 ? source.size() : scope.count))
                                   : 0;
 
-    // Places are computed in runs of a few dozen: one run per thread at a time, each written,
-    // in the source's order, as soon as it and the runs before it are done. Memory holds the
-    // runs under way, however many places the source has.
+    // Places are computed in runs of 128: one run per thread at a time, each written, in the
+    // source's order, as soon as it and the runs before it are done. Memory holds the runs
+    // under way, however many places the source has.
     const std::size_t runSize = 128;
     const std::size_t threads = std::size_t(std::max(1, scope.threads));
     std::vector<SourcePlace> run;
