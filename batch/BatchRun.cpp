@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/BatchRun.h"
 
+#include "batch/CsvSource.h"
+
 #include "location/ClimateDatabase.h"
 #include "location/LocalityLoad.h"
 #include "location/calc/Catalogue.h"
@@ -10,12 +12,20 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Version.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
+#include <QThread>
+
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <optional>
+#include <vector>
 
 namespace verdeval::batch {
 
@@ -31,14 +41,12 @@ QString latitudeText(const TDatosLocalidad &place)
 }
 
 // One line of the table: fields quoted where they hold the separator, a quote or a line break
-// (quotes doubled), joined by the separator, ended by CR LF. False when the write failed.
-bool writeLine(QIODevice &out, const QStringList &fields, QChar separator)
+// (quotes doubled), joined by the separator, ended by CR LF.
+void appendLine(QString &text, const QStringList &fields, QChar separator)
 {
-    QString line;
-    line.reserve(320);
     for (int i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            line += separator;
+            text += separator;
         const QString &f = fields.at(i);
         bool quote = false;
         for (const QChar c : f)
@@ -47,19 +55,22 @@ bool writeLine(QIODevice &out, const QStringList &fields, QChar separator)
                 break;
             }
         if (!quote) {
-            line += f;
+            text += f;
             continue;
         }
-        line += QLatin1Char('"');
+        text += QLatin1Char('"');
         for (const QChar c : f) {
             if (c == QLatin1Char('"'))
-                line += QLatin1Char('"');
-            line += c;
+                text += QLatin1Char('"');
+            text += c;
         }
-        line += QLatin1Char('"');
+        text += QLatin1Char('"');
     }
-    line += QLatin1String("\r\n");
-    const QByteArray bytes = line.toUtf8();
+    text += QLatin1String("\r\n");
+}
+
+bool writeAll(QIODevice &out, const QByteArray &bytes)
+{
     return out.write(bytes) == bytes.size();
 }
 
@@ -74,90 +85,104 @@ void useDecimalComma(QStringList &fields, int cellCount)
     }
 }
 
-const char *const usage =
-    "Uso: verdeval-batch --source catalogue|ARCHIVO.mdb --module MÓDULO [opciones]\n"
-    "\n"
-    "Calcula un módulo de Verdeval para todas las localidades de una fuente y escribe una\n"
-    "tabla CSV (UTF-8, punto decimal): una línea por localidad y fila de resultados, con los\n"
-    "mismos textos que muestra la pantalla del módulo. Donde la pantalla se detendría con un\n"
-    "mensaje, las filas que no escribiría quedan vacías, la columna \"error\" lleva el mensaje\n"
-    "y la columna \"detalle\" lo explica (qué dato falla y qué se espera).\n"
-    "\n"
-    "Fuente y módulo:\n"
-    "  --source catalogue       el catálogo de estaciones incorporado\n"
-    "  --source ARCHIVO         una base de datos climática (Quenora.mdb)\n"
-    "  --module MÓDULO          radiacion (radiación astronómica y global),\n"
-    "                           heliofania (heliofanía astronómica y fotoperíodo),\n"
-    "                           etp (evapotranspiración potencial),\n"
-    "                           balance (balance de agua en el suelo),\n"
-    "                           horas-frio (horas de frío), sumas (suma de temperatura),\n"
-    "                           climatograma (precipitación y temperatura mensuales);\n"
-    "                           también se aceptan los nombres radiation, heliophany,\n"
-    "                           waterbalance, chill, sums y climatogram\n"
-    "\n"
-    "Datos que la pantalla pide al usuario:\n"
-    "  --cc MM                  capacidad de campo del balance de agua (por omisión 200)\n"
-    "  --tb GRADOS              temperatura base de la suma de temperatura (por omisión 7)\n"
-    "  --threshold HORAS        umbral del fotoperíodo (obligatorio para heliofania)\n"
-    "  --anemometer-height M    altura del anemómetro (Penman-FAO)\n"
-    "  --albedo PORCENTAJE      albedo (Penman-FAO); Penman-FAO se calcula solo con ambos datos\n"
-    "\n"
-    "Salida:\n"
-    "  --out ARCHIVO            escribe la tabla en el archivo (por omisión, la salida estándar);\n"
-    "                           el archivo se escribe entero o no se escribe\n"
-    "  --separator C            separador de campos (por omisión \",\")\n"
-    "  --excel                  para abrir en una planilla de cálculo en castellano: UTF-8 con\n"
-    "                           marca de orden de bytes, \";\" como separador y coma decimal\n"
-    "  --help                   muestra esta ayuda\n"
-    "  --version                muestra la versión\n"
-    "\n"
-    "Mientras calcula, si la salida de errores es una terminal, muestra cuántas localidades\n"
-    "lleva calculadas. Los mensajes van a la salida de errores.\n"
-    "\n"
-    "Estado de salida:\n"
-    "  0  la tabla se escribió entera (aunque haya filas con error)\n"
-    "  1  la fuente no se puede leer o la tabla no se puede escribir\n"
-    "  2  las opciones son incorrectas\n";
+// The options of the command line, in the order and under the headings of the help. Each
+// line of the help is one row; a row with a name makes that option known to the parser (an
+// option shown on two rows is known once).
+struct OptionRow {
+    const char *heading; // the heading the row stands under
+    const char *name;    // the option without its dashes; nullptr for a row that only explains
+    const char *value;   // the name of its value in the help; nullptr for an option without one
+    const char *shown;   // the left column of the help
+    const char *text;    // the right column; "\n" starts a further line under it
+};
+
+const OptionRow optionRows[] = {
+    {"Fuente y módulo", "source", "FUENTE", "--source catalogue", "el catálogo de estaciones incorporado"},
+    {"Fuente y módulo", "source", "FUENTE", "--source ARCHIVO", "una base de datos climática (Quenora.mdb)"},
+    {"Fuente y módulo", "source", "FUENTE", "--source TABLA.csv",
+     "una tabla de localidades propia: una fila por localidad con\n"
+     "provincia, localidad, latitud (grados con signo, sur negativo;\n"
+     "o latitud_grados, latitud_minutos y hemisferio), longitud,\n"
+     "altitud y, por serie, doce columnas PP_1 a PP_12, T_, TMa_,\n"
+     "TMi_, HE_, HR_, PA_ y VV_; separada por \",\" con punto decimal\n"
+     "o por \";\" con punto o coma decimal; una celda vacía es un\n"
+     "dato que falta"},
+    {"Fuente y módulo", "plantilla", nullptr, "--plantilla",
+     "escribe esa tabla vacía, solo el encabezado, para llenarla"},
+    {"Fuente y módulo", "module", "MÓDULO", "--module MÓDULO",
+     "radiacion (radiación astronómica y global),\n"
+     "heliofania (heliofanía astronómica y fotoperíodo),\n"
+     "etp (evapotranspiración potencial),\n"
+     "balance (balance de agua en el suelo),\n"
+     "horas-frio (horas de frío), sumas (suma de temperatura),\n"
+     "climatograma (precipitación y temperatura mensuales);\n"
+     "también se aceptan los nombres radiation, heliophany,\n"
+     "waterbalance, chill, sums y climatogram"},
+    {"Datos que la pantalla pide al usuario", "cc", "MM", "--cc MM",
+     "capacidad de campo del balance de agua (por omisión 200)"},
+    {"Datos que la pantalla pide al usuario", "tb", "GRADOS", "--tb GRADOS",
+     "temperatura base de la suma de temperatura (por omisión 7)"},
+    {"Datos que la pantalla pide al usuario", "threshold", "HORAS", "--threshold HORAS",
+     "umbral del fotoperíodo (obligatorio para heliofania)"},
+    {"Datos que la pantalla pide al usuario", "anemometer-height", "M", "--anemometer-height M",
+     "altura del anemómetro (Penman-FAO)"},
+    {"Datos que la pantalla pide al usuario", "albedo", "PORCENTAJE", "--albedo PORCENTAJE",
+     "albedo (Penman-FAO); Penman-FAO se calcula solo con ambos datos"},
+    {"Salida", "out", "ARCHIVO", "--out ARCHIVO",
+     "escribe la tabla en el archivo (por omisión, la salida estándar);\n"
+     "el archivo se escribe entero o no se escribe"},
+    {"Salida", "separator", "C", "--separator C", "separador de campos (por omisión \",\")"},
+    {"Salida", "excel", nullptr, "--excel",
+     "para abrir en una planilla de cálculo en castellano: UTF-8 con\n"
+     "marca de orden de bytes, \";\" como separador y coma decimal"},
+    {"Salida", "hilos", "N", "--hilos N",
+     "calcula N localidades a la vez (por omisión, tantas como\n"
+     "núcleos tiene la máquina); la tabla sale en el mismo orden"},
+    {"Salida", "parte", "K/N", "--parte K/N",
+     "calcula solo la parte K de N partes iguales de las localidades,\n"
+     "en el orden de la fuente; solo la parte 1 lleva el encabezado,\n"
+     "y las N tablas, una tras otra, son la tabla entera"},
+    {"Salida", "help", nullptr, "--help", "muestra esta ayuda"},
+    {"Salida", "version", nullptr, "--version", "muestra la versión"},
+};
+
+// The help, in Spanish: what the tool does, the options of optionRows under their headings,
+// and the exit statuses.
+QString usageText()
+{
+    QString text = QStringLiteral(
+        "Uso: verdeval-batch --source catalogue|ARCHIVO.mdb|TABLA.csv --module MÓDULO [opciones]\n"
+        "     verdeval-batch --plantilla [--out TABLA.csv]\n"
+        "\n"
+        "Calcula un módulo de Verdeval para todas las localidades de una fuente y escribe una\n"
+        "tabla CSV (UTF-8, punto decimal): una línea por localidad y fila de resultados, con los\n"
+        "mismos textos que muestra la pantalla del módulo. Donde la pantalla se detendría con un\n"
+        "mensaje, las filas que no escribiría quedan vacías, la columna \"error\" lleva el mensaje\n"
+        "y la columna \"detalle\" lo explica (qué dato falla y qué se espera).\n");
+    const char *heading = nullptr;
+    for (const OptionRow &row : optionRows) {
+        if (!heading || qstrcmp(heading, row.heading) != 0) {
+            heading = row.heading;
+            text += QStringLiteral("\n%1:\n").arg(QString::fromUtf8(heading));
+        }
+        const QStringList lines = QString::fromUtf8(row.text).split(QLatin1Char('\n'));
+        text += QStringLiteral("  %1 %2\n").arg(QString::fromUtf8(row.shown), -24).arg(lines.first());
+        for (const QString &line : lines.mid(1))
+            text += QString(27, QLatin1Char(' ')) + line + QLatin1Char('\n');
+    }
+    text += QStringLiteral(
+        "\n"
+        "Mientras calcula, si la salida de errores es una terminal, muestra cuántas localidades\n"
+        "lleva calculadas. Los mensajes van a la salida de errores.\n"
+        "\n"
+        "Estado de salida:\n"
+        "  0  la tabla se escribió entera (aunque haya filas con error)\n"
+        "  1  la fuente no se puede leer o la tabla no se puede escribir\n"
+        "  2  las opciones son incorrectas\n");
+    return text;
+}
 
 } // namespace
-
-QList<SourcePlace> cataloguePlaces()
-{
-    // The province of each record: the list that offers it (or the entry that leads to it).
-    QHash<QString, QString> provinceOf;
-    for (const QString &province : catalogueProvinces())
-        for (const QString &station : stationsOfProvince(province))
-            if (const CatalogueRecord *r = findStation(station); r && !provinceOf.contains(r->key))
-                provinceOf.insert(r->key, province);
-    QList<SourcePlace> out;
-    for (int i = 0; i < catalogueSize(); ++i) {
-        const CatalogueRecord &r = catalogueRecord(i);
-        // A record that no list offers carries the province the station lies in.
-        out.append({provinceOf.value(r.key, r.province), r.shownName, placeFromCatalogue(r), {}, {}, {}});
-    }
-    return out;
-}
-
-QList<SourcePlace> databasePlaces(const QString &path)
-{
-    ClimateDatabase db;
-    db.open({path});
-    db.preload();
-    QList<SourcePlace> out;
-    for (const QString &province : db.provinces()) {
-        for (const QString &locality : db.localities(province)) {
-            SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}};
-            try {
-                p.loadNotice = loadLocality(db, province, locality, p.place).join(QLatin1Char(' '));
-            } catch (const CalcError &e) {
-                p.loadError = msg::standardErrorText(e.message());
-                p.loadDetail = e.detail();
-            }
-            out.append(p);
-        }
-    }
-    return out;
-}
 
 namespace {
 
@@ -226,35 +251,120 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
 
 QList<QStringList> placeLines(const BatchModule &module, const SourcePlace &place, const Options &options)
 {
-    return linesOf(module, module.rows(), place, options);
+    SourcePlace loaded = place;
+    loaded.finish();
+    return linesOf(module, module.rows(), loaded, options);
 }
 
-bool writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePlace> &places, const Options &options,
-                const CsvFormat &format, const std::function<void(int, int)> &progress)
+namespace {
+
+// The lines of a run of places, as the bytes of the table.
+QByteArray tableBytes(const BatchModule &module, const QList<RowSpec> &rows, int cellCount,
+                      std::vector<SourcePlace> &places, const Options &options, const CsvFormat &format)
 {
-    if (format.byteOrderMark && out.write("\xEF\xBB\xBF", 3) != 3)
-        return false;
+    QString text;
+    text.reserve(int(places.size() * rows.size()) * 160);
+    for (SourcePlace &place : places) {
+        place.finish();
+        for (QStringList &line : linesOf(module, rows, place, options)) {
+            if (format.decimalComma)
+                useDecimalComma(line, cellCount);
+            appendLine(text, line, format.separator);
+        }
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+bool writeTable(QIODevice &out, const BatchModule &module, PlaceSource &source, const Options &options,
+                const CsvFormat &format, const RunScope &scope, const std::function<void(qint64, qint64)> &progress)
+{
     const QStringList headings = module.headings();
-    if (!writeLine(out,
+    if (scope.header) {
+        if (format.byteOrderMark && out.write("\xEF\xBB\xBF", 3) != 3)
+            return false;
+        QString header;
+        appendLine(header,
                    QStringList{QStringLiteral("provincia"), QStringLiteral("localidad"), QStringLiteral("latitud"),
                                QStringLiteral("fila")}
                        + headings + QStringList{QStringLiteral("error"), QStringLiteral("detalle")},
-                   format.separator))
-        return false;
-    const QList<RowSpec> rows = module.rows();
-    int done = 0;
-    for (const SourcePlace &place : places) {
-        for (QStringList &line : linesOf(module, rows, place, options)) {
-            if (format.decimalComma)
-                useDecimalComma(line, int(headings.size()));
-            if (!writeLine(out, line, format.separator))
-                return false;
-        }
-        ++done;
-        if (progress)
-            progress(done, int(places.size()));
+                   format.separator);
+        if (!writeAll(out, header.toUtf8()))
+            return false;
     }
-    return true;
+    const QList<RowSpec> rows = module.rows();
+    const int cellCount = int(headings.size());
+    const qint64 total = progress ? std::max<qint64>(0, std::min(source.size() - scope.first,
+                                                                    scope.count < 0 ? source.size() : scope.count))
+                                  : 0;
+
+    // Places are computed in runs of 128: one run per thread at a time, each written, in the
+    // source's order, as soon as it and the runs before it are done. Memory holds the runs
+    // under way, however many places the source has.
+    const std::size_t runSize = 128;
+    const std::size_t threads = std::size_t(std::max(1, scope.threads));
+    std::vector<SourcePlace> run;
+    run.reserve(runSize);
+    std::deque<std::pair<std::future<QByteArray>, qint64>> underWay;
+    qint64 done = 0;
+    bool written = true;
+    auto finished = [&](const QByteArray &bytes, qint64 places) {
+        written = writeAll(out, bytes);
+        for (qint64 k = 0; k < places && written && progress; ++k)
+            progress(++done, total);
+        return written;
+    };
+    auto writeOldest = [&] {
+        auto [bytes, places] = std::move(underWay.front());
+        underWay.pop_front();
+        return finished(bytes.get(), places);
+    };
+    auto compute = [&] {
+        if (run.empty())
+            return true;
+        if (threads == 1) {
+            const bool ok = finished(tableBytes(module, rows, cellCount, run, options, format), qint64(run.size()));
+            run.clear();
+            return ok;
+        }
+        const qint64 places = qint64(run.size());
+        underWay.emplace_back(std::async(std::launch::async,
+                                         [&module, &rows, cellCount, &options, &format, batch = std::move(run)]() mutable {
+                                             return tableBytes(module, rows, cellCount, batch, options, format);
+                                         }),
+                              places);
+        run = {};
+        run.reserve(runSize);
+        return underWay.size() < threads || writeOldest();
+    };
+    try {
+        source.read(scope.first, scope.count, [&](SourcePlace &&place) {
+            run.push_back(std::move(place));
+            return run.size() < runSize || compute();
+        });
+    } catch (...) {
+        // The runs under way finish before the error goes on: they use this frame.
+        for (auto &w : underWay)
+            w.first.wait();
+        throw;
+    }
+    if (written)
+        compute();
+    while (!underWay.empty()) {
+        if (written)
+            writeOldest();
+        else
+            underWay.pop_front(); // waits for the run to finish
+    }
+    return written;
+}
+
+bool writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePlace> &places, const Options &options,
+                const CsvFormat &format)
+{
+    const std::unique_ptr<PlaceSource> source = listSource(places);
+    return writeTable(out, module, *source, options, format);
 }
 
 namespace {
@@ -285,45 +395,167 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
         return int(ExitFailure);
     };
 
-    QHash<QString, QString> given;
-    bool excel = false;
-    const QStringList valued{"--source", "--module", "--out", "--separator", "--cc", "--tb", "--threshold",
-                             "--anemometer-height", "--albedo"};
+    QCommandLineParser parser;
+    // "-h" is the short name of --help; any other single dash word is an option it does not
+    // know, never a run of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QStringList known;
+    for (const OptionRow &row : optionRows) {
+        const QString name = QString::fromLatin1(row.name);
+        if (known.contains(name))
+            continue;
+        known << name;
+        QStringList names{name};
+        if (name == QLatin1String("help"))
+            names.prepend(QStringLiteral("h"));
+        QCommandLineOption option(names);
+        if (row.value)
+            option.setValueName(QString::fromUtf8(row.value));
+        parser.addOption(option);
+    }
+    // Options are written with two dashes: a single dash word other than -h is not taken for
+    // one (nor for a run of one-letter options); a value that starts with a dash ("--tb -2")
+    // is a value.
     for (int i = 1; i < arguments.size(); ++i) {
-        QString arg = arguments.at(i);
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            out.write(QByteArray(usage));
-            return ExitDone;
-        }
-        if (arg == QLatin1String("--version")) {
-            out.write(QByteArray("verdeval-batch ") + versionText + '\n');
-            return ExitDone;
-        }
-        if (arg == QLatin1String("--excel")) {
-            excel = true;
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg.startsWith(QLatin1String("--"))) {
+            const QString name = arg.mid(2);
+            for (const OptionRow &row : optionRows)
+                if (row.value && name == QLatin1String(row.name)) {
+                    ++i;
+                    break;
+                }
             continue;
         }
-        QString value;
-        bool hasValue = false;
-        if (const int eq = arg.indexOf(QLatin1Char('=')); arg.startsWith(QLatin1String("--")) && eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasValue = true;
+        if (arg.size() > 1 && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-h"))
+            return usageError(QStringLiteral("opción desconocida: %1").arg(arg));
+    }
+    if (!parser.parse(arguments)) {
+        // The parser's own messages are in English: each kind of mistake is said in Spanish.
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            QString given = QStringLiteral("--") + name;
+            for (const QString &arg : arguments.mid(1))
+                if (arg.startsWith(QLatin1Char('-')) && arg.section(QLatin1Char('='), 0, 0).mid(arg.startsWith(QLatin1String("--")) ? 2 : 1) == name) {
+                    given = arg;
+                    break;
+                }
+            return usageError(QStringLiteral("opción desconocida: %1").arg(given));
         }
-        if (!valued.contains(arg))
-            return usageError(QStringLiteral("opción desconocida: %1").arg(arguments.at(i)));
-        if (!hasValue) {
-            if (i + 1 >= arguments.size())
-                return usageError(QStringLiteral("falta el valor de %1").arg(arg));
-            value = arguments.at(++i);
+        const QString missing = parser.errorText().section(QLatin1Char('\''), 1, 1);
+        if (!missing.isEmpty())
+            return usageError(QStringLiteral("falta el valor de %1").arg(missing));
+        return usageError(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        out.write(usageText().toUtf8());
+        return ExitDone;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        out.write(QByteArray("verdeval-batch ") + versionText + '\n');
+        return ExitDone;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("argumento de más: %1 (las opciones empiezan con --)")
+                              .arg(parser.positionalArguments().first()));
+    // The values given, by option as written ("--source"); an option given twice is a mistake.
+    QHash<QString, QString> given;
+    for (const OptionRow &row : optionRows) {
+        const QString name = QString::fromLatin1(row.name);
+        if (!row.value || given.contains(QStringLiteral("--") + name) || !parser.isSet(name))
+            continue;
+        const QStringList values = parser.values(name);
+        if (values.size() > 1)
+            return usageError(QStringLiteral("la opción --%1 aparece dos veces").arg(name));
+        given.insert(QStringLiteral("--") + name, values.first());
+    }
+    const bool excel = parser.isSet(QStringLiteral("excel"));
+
+    CsvFormat format;
+    if (excel)
+        format = CsvFormat::spreadsheet();
+    if (given.contains(QStringLiteral("--separator"))) {
+        if (excel)
+            return usageError(QStringLiteral("--excel ya fija el separador \";\": no se puede usar con --separator"));
+        const QString s = given.value(QStringLiteral("--separator"));
+        if (s.size() != 1 || s == QLatin1String("\"") || s == QLatin1String(".") || s.at(0).isLetterOrNumber()
+            || s == QLatin1String("\n") || s == QLatin1String("\r"))
+            return usageError(QStringLiteral("el separador debe ser un solo carácter que no sea letra, cifra, punto "
+                                             "ni comillas, no '%1'")
+                                  .arg(s));
+        format.separator = s.at(0);
+    }
+
+    // Where the table goes: the file of --out, written whole or not at all, a device or pipe
+    // written as it is, or the standard output. `write` writes it and says whether it could.
+    const QString outPath = given.value(QStringLiteral("--out"));
+    std::optional<CalcError> readFailure; // a source that failed half way
+    auto unreadable = [&](const CalcError &e) {
+        return failure(msg::standardErrorText(e.message())
+                       + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
+    };
+    auto emitTable = [&](const std::function<bool(QIODevice &)> &write) {
+        if (outPath.isEmpty()) {
+            if (!write(out)) {
+                if (readFailure)
+                    return unreadable(*readFailure);
+                return failure(QStringLiteral("no se pudo escribir la tabla en la salida estándar: %1")
+                                   .arg(out.errorString()));
+            }
+            return int(ExitDone);
         }
-        if (given.contains(arg))
-            return usageError(QStringLiteral("la opción %1 aparece dos veces").arg(arg));
-        given.insert(arg, value);
+        const QFileInfo outInfo(outPath);
+        if (outInfo.isDir())
+            return failure(QStringLiteral("no se puede escribir %1: es una carpeta").arg(outPath));
+        if (outInfo.exists() && !outInfo.isFile()) {
+            // A device or a pipe (/dev/stdout, a named pipe) is written as it is: there is no
+            // file to replace.
+            QFile device(outPath);
+            if (!device.open(QIODevice::WriteOnly))
+                return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, device.errorString()));
+            if (!write(device) || !device.flush()) {
+                if (readFailure)
+                    return unreadable(*readFailure);
+                return failure(
+                    QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, device.errorString()));
+            }
+            return int(ExitDone);
+        }
+        // A file is written whole or not at all: a failed write leaves the previous file as it was.
+        QSaveFile file(outPath);
+        if (!file.open(QIODevice::WriteOnly))
+            return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
+        if (!write(file)) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            if (readFailure)
+                return unreadable(*readFailure);
+            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, why));
+        }
+        if (!file.commit())
+            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, file.errorString()));
+        return int(ExitDone);
+    };
+
+    if (parser.isSet(QStringLiteral("plantilla"))) {
+        // The empty table of places to fill in, in the form --source reads.
+        if (given.contains(QStringLiteral("--source")) || given.contains(QStringLiteral("--module")))
+            return usageError(QStringLiteral("--plantilla escribe la tabla vacía: no se usa con --source ni --module"));
+        if (format.separator != QLatin1Char(',') && format.separator != QLatin1Char(';'))
+            return usageError(QStringLiteral("una tabla de localidades separa con \",\" o con \";\", no con '%1'")
+                                  .arg(format.separator));
+        return emitTable([&](QIODevice &device) {
+            QByteArray bytes = format.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            bytes += csvSourceHeader().join(format.separator).toUtf8() + "\r\n";
+            return device.write(bytes) == bytes.size();
+        });
     }
 
     if (!given.contains(QStringLiteral("--source")))
-        return usageError(QStringLiteral("falta la fuente (--source catalogue o --source ARCHIVO.mdb)"));
+        return usageError(QStringLiteral("falta la fuente (--source catalogue, --source ARCHIVO.mdb o --source "
+                                         "TABLA.csv)"));
     if (!given.contains(QStringLiteral("--module")))
         return usageError(QStringLiteral("falta el módulo (--module %1)").arg(moduleNames()));
     const std::unique_ptr<BatchModule> module = moduleById(given.value(QStringLiteral("--module")));
@@ -352,41 +584,54 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
     if (module->id() == QLatin1String("heliofania") && options.threshold.isEmpty())
         return usageError(QStringLiteral("el módulo heliofania necesita el umbral del fotoperíodo (--threshold HORAS)"));
 
-    CsvFormat format;
-    if (excel)
-        format = CsvFormat::spreadsheet();
-    if (given.contains(QStringLiteral("--separator"))) {
-        if (excel)
-            return usageError(QStringLiteral("--excel ya fija el separador \";\": no se puede usar con --separator"));
-        const QString s = given.value(QStringLiteral("--separator"));
-        if (s.size() != 1 || s == QLatin1String("\"") || s == QLatin1String(".") || s.at(0).isLetterOrNumber()
-            || s == QLatin1String("\n") || s == QLatin1String("\r"))
-            return usageError(QStringLiteral("el separador debe ser un solo carácter que no sea letra, cifra, punto "
-                                             "ni comillas, no '%1'")
-                                  .arg(s));
-        format.separator = s.at(0);
+    RunScope scope;
+    scope.threads = std::max(1, QThread::idealThreadCount());
+    if (given.contains(QStringLiteral("--hilos"))) {
+        bool ok = false;
+        const QString value = given.value(QStringLiteral("--hilos"));
+        scope.threads = value.toInt(&ok);
+        if (!ok || scope.threads < 1 || scope.threads > 256)
+            return usageError(QStringLiteral("--hilos debe ser un número entero de 1 a 256, no '%1'").arg(value));
     }
-
-    QList<SourcePlace> places;
-    const QString source = given.value(QStringLiteral("--source"));
-    if (source == QLatin1String("catalogue")) {
-        places = cataloguePlaces();
-    } else {
-        // What the path is (missing, a folder, not a database, in use) is the opening's to say.
-        try {
-            places = databasePlaces(source);
-        } catch (const CalcError &e) {
-            return failure(msg::standardErrorText(e.message())
-                           + (e.detail().isEmpty() ? QString() : QLatin1Char(' ') + e.detail()));
+    // --parte k/n: the k-th of n shares of the places, in the source's order.
+    qint64 share = 1;
+    qint64 shares = 1;
+    if (given.contains(QStringLiteral("--parte"))) {
+        const QString value = given.value(QStringLiteral("--parte"));
+        const QStringList kn = value.split(QLatin1Char('/'));
+        bool okK = false;
+        bool okN = false;
+        if (kn.size() == 2) {
+            share = kn.at(0).toLongLong(&okK);
+            shares = kn.at(1).toLongLong(&okN);
         }
+        if (!okK || !okN || shares < 1 || shares > 1000000 || share < 1 || share > shares)
+            return usageError(QStringLiteral("--parte debe ser k/n, con n de 1 a 1000000 y k de 1 a n, no '%1'").arg(value));
     }
 
-    const QString outPath = given.value(QStringLiteral("--out"));
+    std::unique_ptr<PlaceSource> places;
+    qint64 total = 0;
+    const QString source = given.value(QStringLiteral("--source"));
+    // What the path is (missing, a folder, not a database, in use) is the opening's to say.
+    try {
+        places = source == QLatin1String("catalogue") ? catalogueSource()
+                 : isCsvSourcePath(source)            ? csvSource(source)
+                                                      : databaseSource(source);
+        total = places->size();
+    } catch (const CalcError &e) {
+        return unreadable(e);
+    }
+    // Share k holds the places from floor((k - 1) N / n) up to floor(k N / n): the shares differ
+    // by one place at most and follow one another; only the first writes the header.
+    scope.first = (share - 1) * total / shares;
+    scope.count = share * total / shares - scope.first;
+    scope.header = share == 1;
+
     const bool toTerminal = outPath.isEmpty() && terminals.out;
-    std::function<void(int, int)> progress;
+    std::function<void(qint64, qint64)> progress;
     // Only a person at a terminal reads the count, and not over the table itself.
-    if (terminals.err && !toTerminal && places.size() > 100)
-        progress = [&err](int done, int total) {
+    if (terminals.err && !toTerminal && scope.count > 100)
+        progress = [&err](qint64 done, qint64 total) {
             if (done % 50 == 0 || done == total)
                 err.write(QStringLiteral("\rLocalidades calculadas: %1 de %2%3")
                               .arg(done)
@@ -395,38 +640,15 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
                               .toUtf8());
         };
 
-    if (outPath.isEmpty()) {
-        if (!writeTable(out, *module, places, options, format, progress))
-            return failure(QStringLiteral("no se pudo escribir la tabla en la salida estándar: %1")
-                               .arg(out.errorString()));
-        return ExitDone;
-    }
-
-    const QFileInfo outInfo(outPath);
-    if (outInfo.isDir())
-        return failure(QStringLiteral("no se puede escribir %1: es una carpeta").arg(outPath));
-    if (outInfo.exists() && !outInfo.isFile()) {
-        // A device or a pipe (/dev/stdout, a named pipe) is written as it is: there is no
-        // file to replace.
-        QFile device(outPath);
-        if (!device.open(QIODevice::WriteOnly))
-            return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, device.errorString()));
-        if (!writeTable(device, *module, places, options, format, progress) || !device.flush())
-            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, device.errorString()));
-        return ExitDone;
-    }
-    // A file is written whole or not at all: a failed write leaves the previous file as it was.
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
-    if (!writeTable(file, *module, places, options, format, progress)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, why));
-    }
-    if (!file.commit())
-        return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, file.errorString()));
-    return ExitDone;
+    // A source that fails half way is said as one that cannot be read.
+    return emitTable([&](QIODevice &device) {
+        try {
+            return writeTable(device, *module, *places, options, format, scope, progress);
+        } catch (const CalcError &e) {
+            readFailure = e;
+            return false;
+        }
+    });
 }
 
 } // namespace verdeval::batch

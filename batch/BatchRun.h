@@ -2,6 +2,7 @@
 #pragma once
 
 #include "batch/BatchModule.h"
+#include "batch/PlaceSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,26 +12,6 @@
 class QIODevice;
 
 namespace verdeval::batch {
-
-// One place of a source, loaded as the index loads it; a load that failed carries the message
-// the index would have shown.
-struct SourcePlace {
-    QString province;
-    QString name;
-    TDatosLocalidad place;
-    QString loadError;
-    QString loadDetail; // the line in Spanish that explains the load error
-    QString loadNotice; // the series the load took as missing, and why (the index's notice)
-};
-
-// The places of the built-in catalogue, in catalogue order; each with the province list that
-// offers it (empty for the records that no list offers).
-QList<SourcePlace> cataloguePlaces();
-
-// The places of a climate database file: every locality of every province, in table order.
-// An unreadable file raises CalcError; a locality that fails to load is kept with its error,
-// one whose series the load took as missing with the notice that says so.
-QList<SourcePlace> databasePlaces(const QString &path);
 
 // How the table is written: RFC 4180 with "," and "." decimals by default; for a spreadsheet
 // set to Spanish, a byte-order mark (so that it reads UTF-8), ";" between fields and "," as
@@ -43,13 +24,30 @@ struct CsvFormat {
     static CsvFormat spreadsheet() { return {QLatin1Char(';'), true, true}; }
 };
 
-// The table of one module over the places, as CSV (UTF-8): a header
+// Which places of the source a run writes, and how many threads compute them.
+struct RunScope {
+    // The places first .. first + count - 1 of the source (to the end when count is negative).
+    qint64 first = 0;
+    qint64 count = -1;
+    // Whether the table starts with its header (and the byte-order mark): a share of a run
+    // split in parts after the first leaves it out, so that the shares put together are the
+    // table of the whole run.
+    bool header = true;
+    // Threads that compute places at once; the lines are written in the source's order.
+    int threads = 1;
+};
+
+// The table of one module over the places of a source, as CSV (UTF-8): a header
 // `provincia,localidad,latitud,fila,<column headings>,error,detalle`, then one line per place
-// and result row. `progress` runs after each place. Returns false as soon as a write fails
-// (a full disk, a closed pipe); nothing more is written then.
+// and result row. Each place is written as soon as it is computed; `progress` runs after each
+// place. Returns false as soon as a write fails (a full disk, a closed pipe); nothing more is
+// written then. A source that cannot be read raises CalcError.
+[[nodiscard]] bool writeTable(QIODevice &out, const BatchModule &module, PlaceSource &source, const Options &options,
+                              const CsvFormat &format = {}, const RunScope &scope = {},
+                              const std::function<void(qint64 done, qint64 total)> &progress = {});
+// The same over places in memory.
 [[nodiscard]] bool writeTable(QIODevice &out, const BatchModule &module, const QList<SourcePlace> &places,
-                              const Options &options, const CsvFormat &format = {},
-                              const std::function<void(int done, int total)> &progress = {});
+                              const Options &options, const CsvFormat &format = {});
 
 // The fields of the lines of one place, without the CSV quoting: for tests.
 QList<QStringList> placeLines(const BatchModule &module, const SourcePlace &place, const Options &options);

@@ -17,6 +17,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace verdeval {
@@ -69,8 +71,31 @@ StoredValue stored(const QVariant &v)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QByteArray)
-        return {QString(), true};
-    return {v.toString(), false};
+        return {QString(), true, {}};
+    return {v.toString(), false, {}};
+}
+
+// The same, where the value is a finite number, as that number without its text.
+StoredValue storedNumber(const QVariant &v)
+{
+    // Whole numbers beyond 2^53 would not keep every digit as a double.
+    constexpr qlonglong exact = qlonglong(1) << 53;
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        if (const double x = v.toDouble(); std::isfinite(x))
+            return {QString(), false, x};
+        break;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        if (const qlonglong n = v.toLongLong(); n >= -exact && n <= exact)
+            return {QString(), false, double(n)};
+        break;
+    default:
+        break;
+    }
+    return stored(v);
 }
 
 // Identifiers are written in brackets: SQLite never reads a bracketed name as a text value.
@@ -221,6 +246,11 @@ struct ClimateDatabase::Impl
                    ? QStringLiteral("rowid")
                    : QString();
     }
+
+    // The query of streamLocalities(): every locality under every province, in the order of
+    // the provinces' rows and then of the localities' rows, with the first row of its name in
+    // LocPorProv and in each series table; empty when a table has no row ids to order by.
+    QString streamSql(bool countOnly) const;
 
     void openFile(const QString &file);
     void checkSchema();
@@ -578,6 +608,104 @@ QList<StoredValue> ClimateDatabase::querySeries(SeriesTable table, const QString
     }
     q.finish();
     return values;
+}
+
+QString ClimateDatabase::Impl::streamSql(bool countOnly) const
+{
+    if (tableOrder(provinciaTable).isEmpty() || tableOrder(localityTable).isEmpty())
+        return QString();
+    for (const SeriesTable t : seriesLoadOrder())
+        if (tableOrder(seriesTableName(t)).isEmpty())
+            return QString();
+
+    // The first row of each name in a table, names compared as NOCASE compares them (the way
+    // the locality queries match them). Where no name is there twice, that is the row of the
+    // name; otherwise the row with the smallest row id among those of the name.
+    auto firstRows = [this](const QString &table, const QString &alias) {
+        QSqlQuery twice = newQuery();
+        if (!twice.exec(QStringLiteral("SELECT 1 FROM %1 GROUP BY [nomprov] COLLATE NOCASE, [nomloc] COLLATE NOCASE "
+                                       "HAVING count(*) > 1 LIMIT 1")
+                            .arg(ident(table))))
+            fail(table, twice.lastError());
+        if (!twice.next())
+            return QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.[nomprov] = l.[nomprov] COLLATE NOCASE AND %2.[nomloc] = "
+                                  "l.[Nomloc] COLLATE NOCASE")
+                .arg(ident(table), alias);
+        return QStringLiteral(" LEFT JOIN (SELECT [nomprov] COLLATE NOCASE AS kp, [nomloc] COLLATE NOCASE AS kl, "
+                              "min(rowid) AS r FROM %1 GROUP BY 1, 2) AS k%2 ON k%2.kp = l.[nomprov] COLLATE NOCASE "
+                              "AND k%2.kl = l.[Nomloc] COLLATE NOCASE LEFT JOIN %1 AS %2 ON %2.rowid = k%2.r")
+            .arg(ident(table), alias);
+    };
+    // A province is matched by its name as text, as localities() binds it.
+    QString from = QStringLiteral(" FROM [Provincia] AS p JOIN [LocPorProv] AS l ON l.[nomprov] = ifnull(p.[Nombre], '') "
+                                  "COLLATE NOCASE");
+    if (countOnly)
+        return QStringLiteral("SELECT count(*)") + from;
+    QStringList columns = {QStringLiteral("p.[Nombre]"), QStringLiteral("l.[Nomloc]"), QStringLiteral("f.[Nomloc]"),
+                           QStringLiteral("f.[LatGra]"), QStringLiteral("f.[latmin]"), QStringLiteral("f.[LongGra]"),
+                           QStringLiteral("f.[longmin]"), QStringLiteral("f.[altitud]")};
+    from += firstRows(localityTable, QStringLiteral("f"));
+    for (std::size_t i = 0; i < seriesLoadOrder().size(); ++i) {
+        const QString alias = QStringLiteral("s%1").arg(i);
+        from += firstRows(seriesTableName(seriesLoadOrder()[i]), alias);
+        for (int m = 1; m <= 12; ++m)
+            columns << alias + QLatin1Char('.') + ident(QString::number(m));
+    }
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from
+           + QStringLiteral(" ORDER BY p.rowid, l.rowid LIMIT ? OFFSET ?");
+}
+
+qint64 ClimateDatabase::streamedLocalityCount() const
+{
+    requireOpen(*this);
+    const QString sql = d->streamSql(true);
+    if (sql.isEmpty())
+        return -1;
+    QSqlQuery q = d->newQuery();
+    if (!q.exec(sql))
+        d->fail(localityTable, q.lastError());
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+bool ClimateDatabase::streamLocalities(const std::function<bool(const LocalityRows &)> &visit, qint64 first,
+                                       qint64 count) const
+{
+    requireOpen(*this);
+    const QString sql = d->streamSql(false);
+    if (sql.isEmpty())
+        return false;
+    QSqlQuery q = d->newQuery();
+    if (!q.prepare(sql))
+        d->fail(localityTable, q.lastError());
+    q.bindValue(0, count < 0 ? qint64(-1) : count);
+    q.bindValue(1, std::max<qint64>(first, 0));
+    if (!q.exec())
+        d->fail(localityTable, q.lastError());
+    LocalityRows rows;
+    for (auto &series : rows.series)
+        series.resize(12);
+    while (q.next()) {
+        rows.province = q.value(0).toString();
+        rows.locality = q.value(1).toString();
+        LocalityRecord &r = rows.record;
+        r.found = true;
+        r.name = q.value(2).toString();
+        r.latDeg = stored(q.value(3));
+        r.latMin = stored(q.value(4));
+        r.lonDeg = stored(q.value(5));
+        r.lonMin = stored(q.value(6));
+        r.altitude = stored(q.value(7));
+        int column = 8;
+        for (auto &series : rows.series)
+            for (int m = 0; m < 12; ++m)
+                series[m] = storedNumber(q.value(column++));
+        if (!visit(rows))
+            return true;
+    }
+    // A row that could not be read ends the run as a failed query would.
+    if (q.lastError().isValid())
+        d->fail(localityTable, q.lastError());
+    return true;
 }
 
 } // namespace verdeval

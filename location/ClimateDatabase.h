@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace verdeval {
@@ -84,6 +85,27 @@ public:
     // province and locality, values as stored; twelve missing values when the table has no
     // such row.
     QList<StoredValue> querySeries(SeriesTable table, const QString &province, const QString &locality) const;
+
+    // One locality as a run over the whole file reads it: the province as provinces() names
+    // it, the locality as localities() names it, and what queryLocality() and querySeries()
+    // (by table, in seriesLoadOrder()) would give for the two.
+    struct LocalityRows
+    {
+        QString province;
+        QString locality;
+        LocalityRecord record;
+        std::array<QList<StoredValue>, 8> series;
+    };
+    // Reads the localities of every province in the order provinces() and localities() list
+    // them, skipping the first `first` and stopping after `count` (all when negative), each
+    // handed to `visit` as soon as its row is read; `visit` returns false to stop. The nine
+    // tables are read once, in one ordered query, so memory does not grow with the file.
+    // Returns false without reading when a table has no row order to read it by (a view or a
+    // table without row ids): the caller then asks locality by locality.
+    bool streamLocalities(const std::function<bool(const LocalityRows &)> &visit, qint64 first = 0,
+                          qint64 count = -1) const;
+    // How many localities streamLocalities() reads in all; -1 where it cannot read them.
+    qint64 streamedLocalityCount() const;
 
 private:
     struct Impl;

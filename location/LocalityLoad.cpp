@@ -8,6 +8,7 @@
 #include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace verdeval {
@@ -36,7 +37,7 @@ bool isBlank(const StoredValue &v)
     return !v.binary && v.text.trimmed().isEmpty();
 }
 
-void checkCoordinates(const ClimateDatabase &db, const QString &province, const LocalityRecord &meta)
+void checkCoordinates(const QString &databasePath, const QString &province, const LocalityRecord &meta)
 {
     for (const CoordinateRule &rule : coordinateRules) {
         const StoredValue &v = meta.*rule.field;
@@ -54,14 +55,14 @@ void checkCoordinates(const ClimateDatabase &db, const QString &province, const 
         what[0] = what.at(0).toUpper();
         throw CalcError(message).withDetail(
             QStringLiteral("%1 debe ser un número de %2 a %3. Corrija la base de datos climática %4.")
-                .arg(what, floatToStr(rule.lowest), floatToStr(rule.highest), db.filePath()));
+                .arg(what, floatToStr(rule.lowest), floatToStr(rule.highest), databasePath));
     }
 }
 
 QString missingSeriesNotice(SeriesTable table, const QString &locality, const QString &province,
                             const StoredValue &value, int month)
 {
-    const QString held = value.binary || !value.text.isEmpty()
+    const QString held = value.binary || !value.shownText().isEmpty()
                              ? QStringLiteral("tiene %1 en %2")
                                    .arg(value.binary ? quotedValue(value)
                                                      : QStringLiteral("un valor no numérico (%1)").arg(quotedValue(value)),
@@ -84,14 +85,50 @@ QStringList loadLocality(const ClimateDatabase &db, const QString &province, con
     advance();
     advance();
 
-    std::array<QList<StoredValue>, 8> read; // by table
-    for (const SeriesTable table : seriesLoadOrder()) {
-        read[size_t(table)] = db.querySeries(table, province, locality);
+    std::array<QList<StoredValue>, 8> read; // in the order of seriesLoadOrder()
+    for (std::size_t i = 0; i < seriesLoadOrder().size(); ++i) {
+        const SeriesTable table = seriesLoadOrder()[i];
+        read[i] = db.querySeries(table, province, locality);
         if (table != SeriesTable::HumRel && table != SeriesTable::VelViento)
             advance();
     }
 
-    checkCoordinates(db, province, meta);
+    TDatosLocalidad loaded;
+    const QStringList notices = placeFromRows(db.filePath(), province, meta, read, loaded);
+    // The stages of the waiting window after the reading.
+    advance();
+    advance();
+    advance();
+    place = loaded;
+    return notices;
+}
+
+QStringList seriesFromStored(const QList<StoredValue> &read, int &unusable)
+{
+    unusable = 0;
+    QStringList texts(12, QString());
+    // Twelve numbers read as numbers: the series rule straight on them (their texts would
+    // convert back to the same numbers).
+    if (read.size() == 12 && std::all_of(read.begin(), read.end(), [](const StoredValue &v) { return v.number; })) {
+        for (int m = 0; m < 12; ++m)
+            texts[m] = floatToStrF(*read.at(m).number, 1);
+        return texts;
+    }
+    QList<StoredValue> values = read;
+    for (StoredValue &v : values)
+        v.text = v.shownText();
+    if ((unusable = firstUnusableMonth(values)))
+        return texts;
+    for (int m = 0; m < 12 && m < values.size(); ++m)
+        texts[m] = values.at(m).text;
+    applySeriesRule(texts);
+    return texts;
+}
+
+QStringList placeFromRows(const QString &databasePath, const QString &province, const LocalityRecord &meta,
+                          const std::array<QList<StoredValue>, 8> &read, TDatosLocalidad &place)
+{
+    checkCoordinates(databasePath, province, meta);
 
     // Everything is read and checked: from here on nothing fails, and the place is written
     // whole.
@@ -106,29 +143,23 @@ QStringList loadLocality(const ClimateDatabase &db, const QString &province, con
 
     QStringList notices;
     auto write = [&](MonthlyTexts &series, SeriesTable table) {
-        const QList<StoredValue> &values = read[size_t(table)];
-        QStringList texts(12, QString());
-        if (const int bad = firstUnusableMonth(values)) {
-            notices << missingSeriesNotice(table, meta.name, province, values.at(bad - 1), bad);
-        } else {
-            for (int m = 0; m < 12; ++m)
-                texts[m] = values.at(m).text;
-            applySeriesRule(texts);
-        }
-        series.assign(texts);
+        std::size_t index = 0;
+        while (seriesLoadOrder()[index] != table)
+            ++index;
+        int bad = 0;
+        series.assign(seriesFromStored(read[index], bad));
+        if (bad)
+            notices << missingSeriesNotice(table, meta.name, province, read[index].at(bad - 1), bad);
     };
     // Notices in the order the file's tables are read.
     write(loaded.T, SeriesTable::TempMed);
     write(loaded.PP, SeriesTable::Pp);
-    advance();
     write(loaded.TMa, SeriesTable::TempMaxMedia);
     write(loaded.TMi, SeriesTable::TempMinMedia);
     write(loaded.HE, SeriesTable::HeEfectiva);
     write(loaded.HR, SeriesTable::HumRel);
-    advance();
     write(loaded.PA, SeriesTable::PreAtm);
     write(loaded.VV, SeriesTable::VelViento);
-    advance();
 
     place = loaded;
     return notices;

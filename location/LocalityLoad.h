@@ -3,13 +3,14 @@
 
 #include "location/calc/TDatosLocalidad.h"
 
+#include "location/ClimateDatabase.h"
+
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 namespace verdeval {
-
-class ClimateDatabase;
 
 // Loads a locality of the climate database into a location record, as the index does when
 // the user chooses it: the locality statement, the eight series statements, then the metadata
@@ -29,5 +30,16 @@ class ClimateDatabase;
 // `step` runs after each of the stages the waiting window shows (seven in all).
 QStringList loadLocality(const ClimateDatabase &db, const QString &province, const QString &locality,
                          TDatosLocalidad &place, const std::function<void()> &step = {});
+
+// A series as the load shows it from the values read: the twelve texts after the series rule
+// (see SeriesRule.h); or, where a month keeps it from being shown (firstUnusableMonth), twelve
+// empty texts, with that month (1 to 12) in `unusable` (0 otherwise).
+QStringList seriesFromStored(const QList<StoredValue> &values, int &unusable);
+
+// The second half of loadLocality(), for rows already read: the checks, the place and the
+// notices from the locality's metadata and its series (by table, in seriesLoadOrder()), read
+// from the file `databasePath` (as messages name it) under `province`.
+QStringList placeFromRows(const QString &databasePath, const QString &province, const LocalityRecord &meta,
+                          const std::array<QList<StoredValue>, 8> &series, TDatosLocalidad &place);
 
 } // namespace verdeval

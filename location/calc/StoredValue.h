@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace verdeval {
 
 // A value of the climate database as the program reads it: the text the database layer
@@ -13,10 +15,20 @@ struct StoredValue
 {
     QString text;
     bool binary = false;
+    // A run over a whole file (ClimateDatabase::streamLocalities) reads a value the file holds
+    // as a finite number as that number, with no text: the text, were it asked for, is the
+    // number's shortest form (see shownText()).
+    std::optional<double> number;
+
+    // The text, for a value read as a number too.
+    QString shownText() const;
 
     // A finite number with "." as its decimal separator, as a box would take it.
     bool isNumber() const;
-    bool operator==(const StoredValue &other) const { return text == other.text && binary == other.binary; }
+    bool operator==(const StoredValue &other) const
+    {
+        return shownText() == other.shownText() && binary == other.binary;
+    }
 };
 
 // How a message names a stored value: «un valor binario» for bytes, otherwise its text in

@@ -4,7 +4,12 @@
 #include "TestApp.h"
 #include "app/Unit1.h"
 #include "batch/BatchRun.h"
+#include "batch/CsvSource.h"
+#include "location/ClimateDatabase.h"
 #include "location/DriveMap.h"
+#include "location/LocalityLoad.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Messages.h"
 #include "platform/Screen.h"
 #include "tools/CsvTable.h"
 
@@ -42,8 +47,27 @@ private slots:
     void everyCatalogueRowHasItsProvince();
     void climatogramNeedsEveryMonth();
     void walDatabaseLeavesNoFilesBehind();
+    void tablesStayByteForByte_data();
+    void tablesStayByteForByte();
+    void oneReadingEqualsLoadingEachLocality_data();
+    void oneReadingEqualsLoadingEachLocality();
+    void tableOfPlacesEqualsTheDatabase_data();
+    void tableOfPlacesEqualsTheDatabase();
+    void rowsThatDoNotFitTheHeader();
+    void sharesMakeTheWholeTable_data();
+    void sharesMakeTheWholeTable();
 
 private:
+    // Every field of a place as one text, to compare places whole.
+    static QString placeText(const SourcePlace &p)
+    {
+        const TDatosLocalidad &d = p.place;
+        QStringList fields{p.province, p.name, p.loadError, p.loadDetail, p.loadNotice, d.EEstacion, d.EGrados,
+                           d.EMinutos, d.EHemisferio, d.EGradosL, d.EMinutosL, d.EAltitud, d.EPPT, d.ETT};
+        for (const MonthlyTexts *series : {&d.PP, &d.T, &d.TMa, &d.TMi, &d.HE, &d.HR, &d.PA, &d.VV})
+            fields << series->list().join(' ');
+        return fields.join('|');
+    }
     // A module screen per module id, the box of each option, and the button that calculates.
     struct ScreenOf {
         const char *module;
@@ -73,8 +97,8 @@ private:
     static int run(const QStringList &args, QByteArray *out, QByteArray *err, const Terminals &terminals = {})
     {
         QBuffer o(out), e(err);
-        o.open(QIODevice::WriteOnly);
-        e.open(QIODevice::WriteOnly);
+        o.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        e.open(QIODevice::WriteOnly | QIODevice::Truncate);
         return runCommandLine(QStringList{"verdeval-batch"} + args, o, e, terminals);
     }
 };
@@ -140,7 +164,7 @@ void TestBatch::rowsEqualTheScreen()
         // The launcher kept the module closed (the water balance sums the precipitation
         // first): every row is empty and says why.
         QCOMPARE(app.dialogs->shown.size(), 1);
-        SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}};
+        SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}, {}};
         for (const QStringList &line : placeLines(*batch, place, Options())) {
             QCOMPARE(line.mid(4, line.size() - 6).join(QString()), QString());
             QCOMPARE(error(line), app.dialogs->last().text);
@@ -165,7 +189,7 @@ void TestBatch::rowsEqualTheScreen()
             options.tb = value;
     }
     QVERIFY(click(screen, of->calculate));
-    SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}};
+    SourcePlace place{province, station, index.DatosLocalidad(), {}, {}, {}, {}};
     const QList<QStringList> lines = placeLines(*batch, place, options);
     const QList<RowSpec> rows = batch->rows();
     QCOMPARE(lines.size(), rows.size());
@@ -211,6 +235,16 @@ void TestBatch::badOptions_data()
                                     << "no se puede usar con --separator";
     QTest::newRow("option twice") << QStringList{"--source=catalogue", "--source", "x", "--module", "radiation"}
                                   << "aparece dos veces";
+    QTest::newRow("single dash word") << QStringList{"--source", "catalogue", "--module", "radiation", "-hilos", "2"}
+                                      << "opción desconocida: -hilos";
+    QTest::newRow("word that is no option") << QStringList{"--source", "catalogue", "--module", "radiation", "todo"}
+                                            << "argumento de más: todo";
+    QTest::newRow("share out of range") << QStringList{"--source", "catalogue", "--module", "etp", "--parte", "4/3"}
+                                        << "--parte debe ser k/n";
+    QTest::newRow("template with a source") << QStringList{"--plantilla", "--source", "catalogue"}
+                                            << "--plantilla escribe la tabla vacía";
+    QTest::newRow("no threads") << QStringList{"--source", "catalogue", "--module", "radiation", "--hilos", "0"}
+                                << "--hilos debe ser un número entero de 1 a 256, no '0'";
 }
 
 void TestBatch::badOptions()
@@ -520,6 +554,301 @@ void TestBatch::walDatabaseLeavesNoFilesBehind()
     QCOMPARE(run({"--source", path, "--module", "climatograma"}, &out, &err), 0);
     QVERIFY(out.contains("Córdoba,Córdoba Aero,"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Quenora.mdb"});
+}
+
+// The whole table of every module over the catalogue and over the sample database, plain and
+// for a spreadsheet, byte for byte as the batch has written it since these checksums were
+// taken (SHA-256 of the file). A change of the figures, texts, quoting or order of any line
+// shows here; a deliberate change of the tables or of the station data renews the checksums.
+void TestBatch::tablesStayByteForByte_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("sha256");
+    const struct {
+        const char *source;
+        const char *module;
+        const char *plain;
+        const char *excel;
+    } tables[] = {
+        {"catalogue", "radiacion", "49205562f83a559cecb3e3d7262e3cb3defba30b74bb3e010ee1952225e10a6d",
+         "8c12d84b940ff49c22fb97e5b06b3906c9c190b4d663f9d2958100a36b4f80f6"},
+        {"catalogue", "heliofania --threshold 12", "bdadbb2dbd91ea2eaa2dfb2fad0b641858a94b60bfb739245939d5c3a1edcf96",
+         "3f49c0625a43a35bf22c94cdce65bf0a7d8db7d07296bb3e9d370ff5c2ace032"},
+        {"catalogue", "etp --anemometer-height 10 --albedo 23",
+         "0a8bb5e9a5ee5e46629a69c807254d1f562000a8a99a4da11ac1549468a23853",
+         "66b1fdc43852704b01d3bc9dff7f6bb952befd20a99b04ca99ad8101ae5f55bd"},
+        {"catalogue", "balance --cc 150", "6082cd4e0e08db8ec1c36bcacda2b244dca5e5b1e2a831afd6f9832318267a05",
+         "e6ed338a6e6f713eaaf0b19f9fb6edccc2c17eb1906eae3080eb1305a239d8a6"},
+        {"catalogue", "horas-frio", "9ffea828cc417ec269c3923f3f0cafc8dee7515c52674874b6a4e1aad72b716c",
+         "b158d5513cb965e9bf8abf7fab4f393bc4eea6280000906aaf1d3b2eaa719204"},
+        {"catalogue", "sumas", "79f2d209ccf13a1febd2cbec7cf6117f32af1a36de2296fd4563ce982eee5ead",
+         "f6e2365884893a5f89599b0ca95246fa5a53aea0dc1666f10ed6394973994260"},
+        {"catalogue", "climatograma", "e0d008756d3a35b069d159753f53b44ad0b246b92d2113e3bf8ee22f67deb81a",
+         "88ad3be5f1d1051271a05bddc4e6cc78ea6a9d37315b7cff8452dda5fe8f4109"},
+        {"sample", "radiacion", "2907c22fd81955711185fa17fd5a1d98ab61ca68e0a41ffa1b6daf5ebac7f6da",
+         "8503b46ce64cfd325a08736e575b0bae553f655ebbf7d7394ab712696681c1a0"},
+        {"sample", "heliofania --threshold 12", "ea0838ab5f1f7bc1e4fa0099b0d15b98d2cec7f2c616f65882e13bbbf6b24ff9",
+         "59abf4976f34347f484a0fe1dd4de9a3207c1817bc2e7e970923bd20e27c4111"},
+        {"sample", "etp", "bac853877d5821127240bce544508ff6a901b2dded3df84b2f571f621b62a3b7",
+         "05b76fa8c1d6a0fcd94baa82020ce00ae8a2483b8ad2582de2cb2d7edb40f10d"},
+        {"sample", "etp --anemometer-height 10 --albedo 23",
+         "10806b0ee0efd4260fe8d7a07d44efed101e30cadc9d41937f5e13c7433fa2a3",
+         "66a2aa14a515583b277da3b61ed20568a57d47635bc6a76da64313ec1d85a80c"},
+        {"sample", "balance", "2756df8afaa53eee38dd26c8ec5a5cc3e1a483b1e0e5088298bc2c693e205e2e",
+         "132b8cc7ced55bdd1d6bb6f56fd73dd779e13f9a3cf41a8d76711f028672fb4b"},
+        {"sample", "horas-frio", "3a3af90fb728cc40ca8d2264cf2d5e38a2b3183e7515f965f803a872d97827ec",
+         "e4ebf6914d079d650eea27e9683f7e92ffa45c26dd91237e1f6e2f1455a1f7e9"},
+        {"sample", "sumas --tb 5", "0d84a1e56a0d57ab7eb4819656018c81581def2e861543795b0142c64e542ffd",
+         "d14f4f1bfeaee031747b42d18c6077b17d81c140f7f2a5659467635a840bdca6"},
+        {"sample", "climatograma", "a29c69fa5d0fcf7eb8abc30734d35c4086885a818e55a58e224486e972702e77",
+         "57d26f2a4d368fc47025aaf8d3bd40cda2955ac99e4042fb3166ba068481d092"},
+    };
+    const QString sampleDb = qEnvironmentVariable("VERDEVAL_BUILD_DIR") + "/sample-db/Quenora/Quenora.mdb";
+    for (const auto &t : tables) {
+        const QString source = QLatin1String(t.source) == QLatin1String("sample") ? sampleDb : QString(t.source);
+        const QStringList args = QStringList{"--source", source, "--module"} + QString(t.module).split(' ');
+        QTest::addRow("%s, %s", t.source, t.module) << args << t.plain;
+        QTest::addRow("%s, %s, --excel", t.source, t.module) << args + QStringList{"--excel"} << t.excel;
+    }
+}
+
+void TestBatch::tablesStayByteForByte()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, sha256);
+    QByteArray out, err;
+    // One thread and several: the same table, lines in the source's order.
+    for (const char *threads : {"1", "3"}) {
+        QCOMPARE(run(args + QStringList{"--hilos", threads}, &out, &err), 0);
+        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex()), sha256);
+    }
+}
+
+// A run over a whole database reads it in one pass; the places must be those the index loads
+// one at a time, on files that hold names twice, in other letter case, provinces listed twice
+// or without localities, and a series table that is a view (read locality by locality).
+void TestBatch::oneReadingEqualsLoadingEachLocality_data()
+{
+    QTest::addColumn<bool>("humidityAsView");
+    QTest::newRow("tables") << false;
+    QTest::newRow("a view among the tables") << true;
+}
+
+void TestBatch::oneReadingEqualsLoadingEachLocality()
+{
+    QFETCH(bool, humidityAsView);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quenora.mdb");
+    {
+        ClimateDbFixture db(path);
+        db.addRealStations();
+        // A later row of a name already there: the first row is the locality's.
+        db.addLocality("córdoba", "CÓRDOBA AERO", {10, 0, 60, 0, 100});
+        db.addLocality("CÓRDOBA", "córdoba aero", {11, 0, 61, 0, 101});
+        db.addSeries("Pp", "CÓRDOBA", "córdoba aero", "1,2,3,4,5,6,7,8,9,10,11,12");
+        db.addSeries("TempMed", "Buenos Aires", "Junín", QVariantList{"x", 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        db.addProvince("Misiones");
+        db.addProvince("Sin localidades");
+        db.addLocality("Provincia que no está", "Suelta", {30, 0, 60, 0, 10});
+        db.addLocality("Misiones", "Mal", {95, 0, 60, 0, 10});
+        if (humidityAsView) {
+            db.exec("ALTER TABLE HumRel RENAME TO HumRelRows");
+            db.exec("CREATE VIEW HumRel AS SELECT * FROM HumRelRows");
+        }
+        db.close();
+    }
+    QStringList expected;
+    ClimateDatabase db;
+    db.open({path});
+    for (const QString &province : db.provinces())
+        for (const QString &locality : db.localities(province)) {
+            SourcePlace p{province, locality, TDatosLocalidad(), {}, {}, {}, {}};
+            try {
+                p.loadNotice = loadLocality(db, province, locality, p.place).join(' ');
+            } catch (const CalcError &e) {
+                p.loadError = msg::standardErrorText(e.message());
+                p.loadDetail = e.detail();
+            }
+            expected << placeText(p);
+        }
+    db.close();
+    QStringList read;
+    for (const SourcePlace &p : databasePlaces(path))
+        read << placeText(p);
+    QCOMPARE(read, expected);
+    QCOMPARE(read.size(), 9);
+}
+
+// A table of places written from the places of a database reads back as the same places,
+// written as a spreadsheet set to English writes it (",", "." decimals, decimal degrees) or as
+// one set to Spanish does (a byte-order mark, ";", "," decimals, degrees and minutes and the
+// hemisphere, columns in another order).
+void TestBatch::tableOfPlacesEqualsTheDatabase_data()
+{
+    QTest::addColumn<bool>("spanish");
+    QTest::newRow("\",\" and decimal degrees") << false;
+    QTest::newRow("\";\", decimal comma, degrees and minutes") << true;
+}
+
+void TestBatch::tableOfPlacesEqualsTheDatabase()
+{
+    QFETCH(bool, spanish);
+    QTemporaryDir dir;
+    const QString dbPath = dir.filePath("Quenora.mdb");
+    {
+        ClimateDbFixture db(dbPath);
+        db.addRealStations();
+        db.close();
+    }
+    const QList<SourcePlace> fromDb = databasePlaces(dbPath);
+    const QStringList codes{"PP", "T", "TMa", "TMi", "HE", "HR", "PA", "VV"};
+    QStringList header = spanish ? QStringList{"LOCALIDAD", "Provincia", "latitud_grados", "latitud_minutos",
+                                               "hemisferio", "altitud", "longitud_grados", "longitud_minutos"}
+                                 : QStringList{"provincia", "localidad", "latitud", "longitud", "altitud"};
+    for (const QString &code : codes)
+        for (int m = 1; m <= 12; ++m)
+            header << code + "_" + QString::number(m);
+    const QString sep = spanish ? ";" : ",";
+    QString text = (spanish ? QString(QChar(0xFEFF)) : QString()) + header.join(sep) + "\r\n";
+    for (const SourcePlace &p : fromDb) {
+        const TDatosLocalidad &d = p.place;
+        auto decimal = [](const QString &deg, const QString &min, double sign) {
+            return QString::number(sign * (deg.toDouble() + min.toDouble() / 60), 'f', 6);
+        };
+        QStringList row = spanish ? QStringList{p.name, p.province, d.EGrados, d.EMinutos, d.EHemisferio, d.EAltitud,
+                                                d.EGradosL, d.EMinutosL}
+                                  : QStringList{p.province, p.name, decimal(d.EGrados, d.EMinutos, -1),
+                                                decimal(d.EGradosL, d.EMinutosL, -1), d.EAltitud};
+        for (const MonthlyTexts *series : {&d.PP, &d.T, &d.TMa, &d.TMi, &d.HE, &d.HR, &d.PA, &d.VV})
+            for (const QString &month : series->list())
+                row << (spanish ? QString(month).replace('.', ',') : month);
+        text += row.join(sep) + (spanish ? "\r\n" : "\n");
+    }
+    const QString csvPath = dir.filePath("lugares.csv");
+    writeFile(csvPath, text.toUtf8());
+
+    const std::unique_ptr<PlaceSource> csv = csvSource(csvPath);
+    QCOMPARE(csv->size(), qint64(fromDb.size()));
+    const QList<SourcePlace> fromCsv = allPlaces(*csv);
+    QCOMPARE(fromCsv.size(), fromDb.size());
+    for (int i = 0; i < fromDb.size(); ++i) {
+        SourcePlace expected = fromDb.at(i);
+        expected.loadNotice.clear(); // the database's series taken as missing are empty cells here
+        QCOMPARE(placeText(fromCsv.at(i)), placeText(expected));
+    }
+}
+
+// Rows that do not fit the header are places with a message naming the line and the column;
+// the rows around them are calculated. Series the header leaves out are missing data.
+void TestBatch::rowsThatDoNotFitTheHeader()
+{
+    const QByteArray months = "132.3,118.8,133.2,109.1,61.2,26.8,31.5,32.4,55.3,122.8,110.7,110.0,"
+                              "23.0,21.7,19.7,15.8,12.4,9.3,8.6,10.7,12.9,16.3,19.4,22.0";
+    QByteArray header = "provincia,localidad,latitud";
+    for (const char *code : {"PP", "T"})
+        for (int m = 1; m <= 12; ++m)
+            header += QByteArray(",") + code + "_" + QByteArray::number(m);
+    const struct {
+        const char *name;
+        QByteArray row;
+        const char *error; // what the "error" column says; empty for a row that is calculated
+    } rows[] = {
+        {"good", "Buenos Aires,Uno,-34.55," + months, ""},
+        {"a figure that is not one", "Buenos Aires,Dos,-34.55," + QByteArray(months).replace("61.2", "6l.2"),
+         "Línea 3, columna 8 (PP_5) de {csv}: '6l.2' no es un número"},
+        {"decimal comma in a comma table", "Buenos Aires,Tres,-34,55," + months,
+         "Línea 4 de {csv}: tiene 28 campos y el encabezado 27"},
+        {"latitude out of range", "Buenos Aires,Cuatro,-134.55," + months,
+         "Línea 5, columna 3 (latitud) de {csv}: -134.55 está fuera de -90 a 90"},
+        {"quote never closed", "Buenos Aires,\"Cinco,-34.55," + months, "Línea 6 de {csv}: tiene comillas sin cerrar"},
+        {"good after the open quote", "\"Buenos Aires\",\"Siete, \"\"la de arriba\"\"\",-34.55," + months, ""},
+    };
+    QByteArray text = header + "\n";
+    for (const auto &r : rows)
+        text += r.row + "\n";
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("lugares.csv");
+    writeFile(csv, text);
+    QByteArray out, err;
+    QCOMPARE(run({"--source", csv, "--module", "balance"}, &out, &err), 0);
+    QVERIFY2(err.isEmpty(), err.constData());
+    const QStringList lines = QString::fromUtf8(out).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + int(std::size(rows)) * 7);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        CsvTable table;
+        QString why;
+        writeFile(dir.filePath("line.csv"), (lines.at(0) + "\r\n" + lines.at(1 + i * 7) + "\r\n").toUtf8());
+        QVERIFY2(table.read(dir.filePath("line.csv"), &why), qPrintable(why));
+        const QString error = table.field(0, table.header().size() - 2);
+        QCOMPARE(error, QString::fromUtf8(rows[i].error).replace("{csv}", csv));
+        // A calculated row has its figures, a rejected one none.
+        QCOMPARE(table.field(0, 4).isEmpty(), error.isEmpty() ? false : true);
+    }
+
+    // A series with January and without another month is taken as missing, with a notice.
+    writeFile(csv, header + "\nBuenos Aires,Seis,-34.55," + QByteArray(months).replace(",9.3,", ",,") + "\n\xff\xfe,x\n\n");
+    QCOMPARE(run({"--source", csv, "--module", "balance"}, &out, &err), 0);
+    QVERIFY2(out.contains("Línea 2 de " + csv.toUtf8() + ": la serie T no tiene valor en junio (columna T_6): se la "
+                          "trata como faltante."),
+             out.constData());
+    QVERIFY2(out.contains("Línea 3 de " + csv.toUtf8() + ": no es texto UTF-8"), out.constData());
+    QCOMPARE(out.count("\r\n"), 1 + 2 * 7);
+
+    // A header that is not of such a table: the source cannot be read.
+    writeFile(csv, "provincia,localidad,latitud,PP1\n");
+    QCOMPARE(run({"--source", csv, "--module", "balance"}, &out, &err), 1);
+    QVERIFY2(QString::fromUtf8(err).contains("tiene una columna que no es de la tabla: «PP1» (columna 4)"), err.constData());
+
+    // The template is the header of such a table, and reads as a table without places.
+    QCOMPARE(run({"--plantilla", "--out", csv}, &out, &err), 0);
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), csvSourceHeader().join(',') + "\r\n");
+    QCOMPARE(csvSourceHeader().mid(0, 6), QStringList({"provincia", "localidad", "latitud", "longitud", "altitud", "PP_1"}));
+    QCOMPARE(csvSourceHeader().last(), QString("VV_12"));
+    QCOMPARE(run({"--source", csv, "--module", "sumas"}, &out, &err), 0);
+    QCOMPARE(out.count("\r\n"), 1);
+}
+
+// The shares of --parte, one after another, are the whole table, whatever the number of
+// shares (more shares than places included), with one thread or several.
+void TestBatch::sharesMakeTheWholeTable_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("shares");
+    const QString sampleDb = qEnvironmentVariable("VERDEVAL_BUILD_DIR") + "/sample-db/Quenora/Quenora.mdb";
+    QTest::newRow("catalogue, 3 shares") << "catalogue" << QStringList{"--module", "etp"} << 3;
+    QTest::newRow("database, 7 shares, spreadsheet")
+        << sampleDb << QStringList{"--module", "balance", "--excel", "--hilos", "2"} << 7;
+    QTest::newRow("database, 1 share") << sampleDb << QStringList{"--module", "climatograma"} << 1;
+    QTest::newRow("more shares than places") << "{csv}" << QStringList{"--module", "sumas"} << 5;
+}
+
+void TestBatch::sharesMakeTheWholeTable()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, options);
+    QFETCH(int, shares);
+    QTemporaryDir dir;
+    if (source == "{csv}") {
+        source = dir.filePath("dos.csv");
+        writeFile(source, "provincia,localidad,latitud,T_1,T_2,T_3,T_4,T_5,T_6,T_7,T_8,T_9,T_10,T_11,T_12\n"
+                          "Buenos Aires,Uno,-34.55,23,21.7,19.7,15.8,12.4,9.3,8.6,10.7,12.9,16.3,19.4,22\n"
+                          "Buenos Aires,Dos,-36.75,22,21.1,17.7,14,9.9,7.5,7.1,8.8,10.7,14.1,17.2,20.2\n");
+    }
+    const QStringList args = QStringList{"--source", source} + options;
+    QByteArray whole, err;
+    QCOMPARE(run(args, &whole, &err), 0);
+    QByteArray joined;
+    for (int k = 1; k <= shares; ++k) {
+        QByteArray share;
+        QCOMPARE(run(args + QStringList{"--parte", QStringLiteral("%1/%2").arg(k).arg(shares)}, &share, &err), 0);
+        QVERIFY2(err.isEmpty(), err.constData());
+        joined += share;
+    }
+    QCOMPARE(joined, whole);
 }
 
 QTEST_MAIN(TestBatch)
