@@ -52,12 +52,7 @@ void TGraficoETP::build()
     chart->leftAxis().title = QStringLiteral("Milímetros/mes");
     chart->leftAxis().setMinimumFixed(0);
     chart->leftAxis().increment = 10;
-    chart->addLine(QStringLiteral("Series1"), QStringLiteral("ET (Thornthwaite)"), Qt::red);
-    chart->addLine(QStringLiteral("Series2"), QStringLiteral("ET (Turc) "), kit::green);
-    chart->addLine(QStringLiteral("Series3"), QStringLiteral("ET (Hargreaves)"), kit::olive);
-    chart->addLine(QStringLiteral("Series4"), QStringLiteral("ET (Penman-FAO)"), Qt::blue);
-    for (ChartSeries *s : chart->allSeries())
-        s->setMarksVisible(false);
+    TablaETP::agregarLineas(*chart, false);
     body()->addWidget(chart, 1);
 
     auto *print = kit::button(QStringLiteral("Button1"), QStringLiteral("Imprimir Informe"), this);
@@ -80,14 +75,8 @@ void TGraficoETP::OnActivate()
     TablaETP::escribir(*this, r);
     m_chart->titleClear();
     m_chart->titleAdd(entrada.text(QStringLiteral("EEstacion")));
-    const QList<ChartSeries *> series = m_chart->allSeries();
     // A line for each method the latest calculation reached; the legend keeps every entry.
-    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
-        if (r.metodos[k].alcanzado)
-            TablaETP::llenarSerie(*series.at(k), r.metodos[k].meses);
-        else
-            series.at(k)->Clear();
-    }
+    TablaETP::llenarLineas(*m_chart, r);
 }
 
 void TGraficoETP::OnClose() { TablaETP::vaciar(*this, false); }
@@ -95,7 +84,7 @@ void TGraficoETP::OnClose() { TablaETP::vaciar(*this, false); }
 void TGraficoETP::Button1Click()
 {
     TForm2 &reporte = peer<TForm2>();
-    for (const Evapotranspiracion::Celdas &c : Evapotranspiracion::celdas) {
+    for (const Evapotranspiracion::Descripcion &c : Evapotranspiracion::metodos) {
         reporte.copyTexts(*this, QLatin1String(c.prefijo), 12);
         reporte.setText(QLatin1String(c.total), text(QLatin1String(c.total)));
     }
@@ -111,14 +100,7 @@ void TGraficoETP::Button1Click()
     chart.titleAdd(entrada.text(QStringLiteral("EEstacion")));
     chart.setBottomAxisMonthSlots();
     // The lines of the methods the latest calculation reached, as on the screen.
-    const QList<ChartSeries *> series = chart.allSeries();
-    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
-        const TResultadosETP::Metodo &r = entrada.resultados().metodos[k];
-        if (r.alcanzado)
-            TablaETP::llenarSerie(*series.at(k), r.meses);
-        else
-            series.at(k)->Clear();
-    }
+    TablaETP::llenarLineas(chart, resultados);
     reporte.Preview(this);
 }
 

@@ -7,7 +7,7 @@ namespace verdeval {
 
 class Chart;
 
-// The evapotranspiration results: the four result rows held by the entry screen and their
+// The evapotranspiration results: the result rows held by the entry screen and their
 // chart, July to June, with the report behind "Imprimir Informe". It computes nothing.
 class TGraficoETP : public Screen
 {
@@ -32,7 +32,7 @@ protected:
     // Every activation (also on return from the preview) rebuilds the table and the chart from
     // the held results; a method never reached has no line.
     void OnActivate() override;
-    // Empties the 48 month cells; the next activation fills them again.
+    // Empties the month cells; the next activation fills them again.
     void OnClose() override;
 
 private:

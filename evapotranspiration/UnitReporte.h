@@ -5,9 +5,9 @@
 
 namespace verdeval {
 
-// The evapotranspiration report, one page: the heading block, the title, the four result
-// rows (52 value labels named as the screen's cells) and the chart QRChart1 with a line per
-// method, July to June.
+// The evapotranspiration report, one page: the heading block, the title, the result rows (value
+// labels named as the screen's cells) and the chart QRChart1 with a line per method, July to
+// June.
 class TForm2 : public ReportLayout
 {
     Q_OBJECT

@@ -55,7 +55,7 @@ QString fila(const Screen &s, int k)
 QString filas(const Screen &s)
 {
     QStringList out;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
         out << fila(s, k);
     return out.join(QStringLiteral(" / "));
 }
@@ -173,7 +173,7 @@ void TestEtp::activationEmptiesTheResults()
     QVERIFY(p.calcular());
     p.entry.closeScreen();
     p.entry.present();
-    QCOMPARE(filas(p.entry), QStringList(4, kVacia).join(" / "));
+    QCOMPARE(filas(p.entry), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
     // The boxes and the held results stay.
     QCOMPARE(test::row(p.entry, "EHE"), kHE);
     QCOMPARE(p.entry.resultados()[Evapotranspiracion::Turc].total, 1149.0);
@@ -181,7 +181,7 @@ void TestEtp::activationEmptiesTheResults()
     QVERIFY(p.calcular());
     p.app->FEPotencial().present();
     QVERIFY(test::click(p.app->FEPotencial(), "Label4"));
-    QCOMPARE(filas(p.entry), QStringList(4, kVacia).join(" / "));
+    QCOMPARE(filas(p.entry), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
 }
 
 void TestEtp::hemisphereMessageEmptiesTheRowsFirst()
@@ -294,10 +294,10 @@ void TestEtp::rowsFromThePlace()
     QVERIFY(p.calcular());
     QCOMPARE(p.mostrados(), QStringList());
     QStringList shown;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
         shown << (fila(p.entry, k) == kVacia ? "0" : "1");
     QCOMPARE(shown.join(' '), filled);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
         QCOMPARE(p.entry.resultados().metodos[k].alcanzado, shown.at(k) == "1");
 }
 
@@ -327,7 +327,7 @@ void TestEtp::resultsBeforeAnyCalculation()
     QVERIFY(p.mostrar());
     QCOMPARE(test::visibleScreens(*p.app), (QStringList{"TFInicial", "TGraficoETP"}));
     // Nothing has been computed: no figure and no line.
-    QCOMPARE(filas(p.results), QStringList(4, kVacia).join(" / "));
+    QCOMPARE(filas(p.results), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
     QCOMPARE(p.results.Chart1().titleLines(), QStringList{"Azul"});
     QCOMPARE(lineas(p.results.Chart1()), "none / none / none / none");
 }
@@ -390,7 +390,7 @@ void TestEtp::resultsScreenWaysOut()
 
     QVERIFY(test::click(p.results, "BVolverACalcular"));
     QCOMPARE(test::visibleScreens(*p.app), (QStringList{"TFInicial", "TFIngresoInformacion"}));
-    QCOMPARE(filas(p.entry), QStringList(4, kVacia).join(" / "));
+    QCOMPARE(filas(p.entry), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
 
     QVERIFY(p.mostrar());
     QVERIFY(test::click(p.results, "BVolverIndice"));
@@ -413,12 +413,12 @@ void TestEtp::printingTwice()
         QVERIFY(static_cast<ReportLayout &>(page).renderToPdf(path));
         QVERIFY(report.fitsPage());
         QStringList rows;
-        for (const char *caption : {"ET(Thornthwaite)", "ET(Turc)", "ET(Hargreaves)", "ET(Penman/FAO)"})
-            rows << test::pdfLine(path, QString::fromLatin1(caption));
+        for (const Evapotranspiracion::Descripcion &m : Evapotranspiracion::metodos)
+            rows << test::pdfLine(path, QString::fromLatin1(m.rotulo));
         rows << (test::pdfLines(path).contains(p.entry.text("EEstacion")) ? "title" : "no title");
         printed << rows.join(" / ");
         const int reached = p.entry.text("EAA").isEmpty() ? 3 : 4;
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
             QCOMPARE(int(report.QRChart1().allSeries().at(k)->points().size()), k < reached ? 12 : 0);
         // Whatever happens to the results screen meanwhile, closing the preview rebuilds it.
         p.results.setText("ETTh1", "x");
@@ -439,10 +439,10 @@ void TestEtp::printingTwice()
 
     const auto pagina = [](const QString &rows) {
         QStringList out;
-        const char *captions[] = {"ET(Thornthwaite)", "ET(Turc)", "ET(Hargreaves)", "ET(Penman/FAO)"};
-        int k = 0;
-        for (const QString &r : rows.split(" / "))
-            out << QString::fromLatin1(captions[k++]) + (r == kVacia ? QString() : " " + QString(r).remove("| "));
+        const QStringList r = rows.split(" / ");
+        for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
+            out << QString::fromLatin1(Evapotranspiracion::metodos[k].rotulo)
+                       + (r.value(k) == kVacia ? QString() : " " + QString(r.value(k)).remove("| "));
         return out.join(" / ") + " / title";
     };
     // The second place reaches Hargreaves: its report has no Penman-FAO figures.

@@ -142,6 +142,7 @@ private slots:
     void windAgreesWithFao56();
     void gates_data();
     void gates();
+    void eachMethodNeedsItsGate();
     void failures_data();
     void failures();
     void hemisphere_data();
@@ -304,6 +305,46 @@ void TestEvapotranspiracion::gates()
             QVERIFY(fila(m.meses) != fila(antes.metodos[k].meses));
         else
             QCOMPARE(fila(m.meses) + " | " + floatToStr(m.total), QString("0 0 0 0 0 0 0 0 0 0 0 0 | 0"));
+    }
+}
+
+// The boxes of each datum of the "which data" table, as cambiar() names them.
+const std::array<const char *, Evapotranspiracion::cantidadDatos> kCambioDeDato{
+    "", "", "ETMMa=", "ETMMi=", "EHE=", "EHR=", "EPA=", "EVV=", "EAE=", "EAA=", "EA="};
+
+void TestEvapotranspiracion::eachMethodNeedsItsGate()
+{
+    // Method by method, from its table row: with only the data it needs, it is reached and
+    // gives the worked example's figures (it reads nothing else); without any one of them it is
+    // not reached (it waits for all of them).
+    using namespace Evapotranspiracion;
+    Estado completo;
+    Registro todo;
+    calcular(ejemplo(), completo, todo);
+    for (int k = 0; k < cantidadMetodos; ++k) {
+        const Descripcion &m = metodos[k];
+        QString sobran;
+        for (int d = 0; d < cantidadDatos; ++d)
+            if (!incluye(m.necesita, Dato(d)))
+                sobran += QLatin1String(kCambioDeDato[d]) + ';';
+        Entrada e = ejemplo();
+        cambiar(e, sobran);
+        Estado estado;
+        Registro out;
+        calcular(e, estado, out);
+        QVERIFY2(estado.resultados.metodos[k].alcanzado, m.nombre);
+        QCOMPARE(out.row(m.prefijo, m.total), todo.row(m.prefijo, m.total));
+        for (int d = 0; d < cantidadDatos; ++d) {
+            if (!incluye(m.necesita & ~datosDeTodos(), Dato(d)))
+                continue;
+            Entrada sin = ejemplo();
+            cambiar(sin, QLatin1String(kCambioDeDato[d]));
+            Estado otro;
+            Registro nada;
+            calcular(sin, otro, nada);
+            QVERIFY2(!otro.resultados.metodos[k].alcanzado, qPrintable(QString::fromUtf8(m.nombre) + " without "
+                                                                       + QString::fromUtf8(rotulosDatos[d])));
+        }
     }
 }
 
