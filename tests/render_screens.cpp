@@ -77,10 +77,10 @@ int main(int argc, char **argv)
     app.dialogs->onPreview = [&](Printable &p) { r.report(p); };
     app.dialogs->onModal = [&](Screen &s) { r.grab(s); };
     app->start();
-    r.grab(app->FInicial());
+    r.grab(app->screen<TFInicial>());
 
     // A locality with all eight series, from the sample database built next to this tool.
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     const QString sample = QFileInfo(QCoreApplication::applicationDirPath() + "/../sample-db").absoluteFilePath();
     index.setDriveMap(DriveMap::mountFolders(sample, sample));
     index.present();

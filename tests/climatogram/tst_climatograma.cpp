@@ -43,7 +43,7 @@ const QString kDibujado = QStringLiteral("Jul:7 Ago:8 Sep:9 Oct:10 Nov:11 Dic:12
 // precipitations are 10 to 120, January to December.
 struct PantallaClimatograma {
     test::TestApp app;
-    TFClimatograma &screen = app->FClimatograma();
+    TFClimatograma &screen = app->screen<TFClimatograma>();
 
     PantallaClimatograma()
     {
@@ -51,9 +51,9 @@ struct PantallaClimatograma {
         test::setPlace(place, QStringLiteral("Azul|36|45|S|59|50|132"));
         place.T.assign(kT.split(QLatin1Char(' ')));
         place.PP.assign(kPP.split(QLatin1Char(' ')));
-        app->FIndice().setPlace(place);
-        app->FIndice().present();
-        QVERIFY(test::click(app->FIndice(), QStringLiteral("Label16")));
+        app->screen<TFIndice>().setPlace(place);
+        app->screen<TFIndice>().present();
+        QVERIFY(test::click(app->screen<TFIndice>(), QStringLiteral("Label16")));
     }
     QStringList dialogs() const
     {
@@ -169,7 +169,7 @@ void TestClimatograma::reportTableAndChart()
                                    precipitacion + " / Temperatura 1 2 31 4 5 6 7 8 9 10 11 12"}));
     QCOMPARE(charts, (QStringList{kDibujado, QString(kDibujado).replace("Mar:3 ", "Mar:31 ")}));
     QCOMPARE(c.app.dialogs->last().caption, "Climatograma");
-    QCOMPARE(c.app->Form7().QRChart1().titleLines(), QStringList{"Azul"});
+    QCOMPARE(c.app->screen<TForm7>().QRChart1().titleLines(), QStringList{"Azul"});
 }
 
 QTEST_MAIN(TestClimatograma)

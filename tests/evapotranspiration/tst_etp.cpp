@@ -84,8 +84,8 @@ QString julioAJunio(const QString &row)
 
 struct PantallaETP {
     test::TestApp app;
-    TFIngresoInformacion &entry = app->FIngresoInformacion();
-    TGraficoETP &results = app->GraficoETP();
+    TFIngresoInformacion &entry = app->screen<TFIngresoInformacion>();
+    TGraficoETP &results = app->screen<TGraficoETP>();
 
     PantallaETP()
     {
@@ -179,8 +179,8 @@ void TestEtp::activationEmptiesTheResults()
     QCOMPARE(p.entry.resultados()[Evapotranspiracion::Turc].total, 1149.0);
     // Returning from the sub-menu's way in does the same.
     QVERIFY(p.calcular());
-    p.app->FEPotencial().present();
-    QVERIFY(test::click(p.app->FEPotencial(), "Label4"));
+    p.app->screen<TFEPotencial>().present();
+    QVERIFY(test::click(p.app->screen<TFEPotencial>(), "Label4"));
     QCOMPARE(filas(p.entry), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
 }
 
@@ -277,7 +277,7 @@ void TestEtp::rowsFromThePlace()
     QFETCH(QString, filled);
     PantallaETP p;
     Unidad drive;
-    TFIndice &index = p.app->FIndice();
+    TFIndice &index = p.app->screen<TFIndice>();
     index.setDriveMap(DriveMap::mountFolders(drive.dir.path(), drive.dir.path() + "/home"));
     index.present();
     QVERIFY(test::type(index, "ComboBox3", source));
@@ -285,7 +285,7 @@ void TestEtp::rowsFromThePlace()
     QVERIFY(test::type(index, source == "CD" ? "combobox1" : "cbloc", station));
     QCOMPARE(index.text("EEstacion"), station);
     QVERIFY(test::click(index, "Label2"));
-    QVERIFY(test::click(p.app->FEPotencial(), "Label4"));
+    QVERIFY(test::click(p.app->screen<TFEPotencial>(), "Label4"));
     QVERIFY(p.entry.isVisible());
     if (!typed.isEmpty()) {
         p.entry.setText("EAA", typed.section(' ', 0, 0));
@@ -369,8 +369,8 @@ void TestEtp::resultsShowOnlyTheLatestCalculation()
     QCOMPARE(lineas(p.results.Chart1()), julioAJunio(kThornthwaiteEcuador) + " / none / none / none");
     QCOMPARE(p.results.Chart1().allSeries().size(), 4);
     QVERIFY(test::click(p.results, "Button1"));
-    QCOMPARE(filas(p.app->Form2()), soloThornthwaite);
-    QCOMPARE(lineas(p.app->Form2().QRChart1()), lineas(p.results.Chart1()));
+    QCOMPARE(filas(p.app->screen<TForm2>()), soloThornthwaite);
+    QCOMPARE(lineas(p.app->screen<TForm2>().QRChart1()), lineas(p.results.Chart1()));
 }
 
 void TestEtp::resultsScreenWaysOut()
@@ -406,7 +406,7 @@ void TestEtp::printingTwice()
         QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
     QTemporaryDir dir;
     PantallaETP p;
-    TForm2 &report = p.app->Form2();
+    TForm2 &report = p.app->screen<TForm2>();
     QStringList printed;
     p.app.dialogs->onPreview = [&](Printable &page) {
         const QString path = dir.filePath(QStringLiteral("etp%1.pdf").arg(printed.size()));

@@ -202,7 +202,7 @@ void TestEtpScreens::enterMovesToNextControl()
     QFETCH(QString, to);
     TestApp app;
     app->start();
-    Screen &entry = app->FIngresoInformacion();
+    Screen &entry = app->screen<TFIngresoInformacion>();
     entry.present();
     QVERIFY(QTest::qWaitForWindowActive(&entry));
     QWidget *w = entry.control(from);
@@ -218,7 +218,7 @@ void TestEtpScreens::escapeClosesResults()
 {
     TestApp app;
     app->start();
-    Screen &results = app->GraficoETP();
+    Screen &results = app->screen<TGraficoETP>();
     results.present();
     QVERIFY(QTest::qWaitForWindowActive(&results));
     QTest::keyClick(&results, Qt::Key_Escape);
@@ -229,7 +229,7 @@ void TestEtpScreens::dataScreenIsBorderlessAtTopLeft()
 {
     TestApp app;
     app->start();
-    Screen &data = app->FEtpInformacion();
+    Screen &data = app->screen<TFEtpInformacion>();
     data.present();
     QVERIFY(data.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!data.isMaximized());
@@ -259,7 +259,7 @@ void TestEtpScreens::dataTableFollowsTheGates()
     QFETCH(QString, datum);
     QFETCH(QString, stars);
     TestApp app;
-    Screen &data = app->FEtpInformacion();
+    Screen &data = app->screen<TFEtpInformacion>();
     data.ensureBuilt();
     QLabel *caption = nullptr;
     for (QLabel *l : data.findChildren<QLabel *>())

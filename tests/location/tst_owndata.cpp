@@ -50,7 +50,7 @@ void fillPlace(Screen &s)
 void TestOwnData::precipitationCapture()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     fillRow(own, "EPP", kPP);
     QVERIFY(leave(own, "EPP12"));
     QCOMPARE(own.text("EPPT"), QString("120"));
@@ -61,7 +61,7 @@ void TestOwnData::precipitationCapture()
 void TestOwnData::precipitationCaptureStopsAtBadMonth()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     fillRow(own, "EPP", kPP);
     QVERIFY(leave(own, "EPP12"));
     own.setText("EPP5", "7,5");
@@ -84,7 +84,7 @@ void TestOwnData::temperatureCapture()
     QFETCH(QString, temperatures);
     QFETCH(QString, annual);
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     fillRow(own, "ET", temperatures);
     QVERIFY(leave(own, "ET12"));
     QCOMPARE(own.text("ETT"), annual);
@@ -107,7 +107,7 @@ void TestOwnData::hemisphereKeepsFocus()
     QFETCH(QString, hemisphere);
     QFETCH(bool, accepted);
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     QApplication::setActiveWindow(&own);
     own.box("EHemisferio")->setFocus();
@@ -127,7 +127,7 @@ void TestOwnData::hemisphereKeepsFocus()
 void TestOwnData::confirmHandsOverCurrentBoxes()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     fillPlace(own);
     fillRow(own, "EPP", kPP);
@@ -139,7 +139,7 @@ void TestOwnData::confirmHandsOverCurrentBoxes()
     own.setText("EPP3", "40.5");
     QVERIFY(click(own, "Button1"));
 
-    const TDatosLocalidad &loc = app->FIndice().DatosLocalidad();
+    const TDatosLocalidad &loc = app->screen<TFIndice>().DatosLocalidad();
     QCOMPARE(loc.PP.list().join(' '), QString("10 10 40.5 10 10 10 10 10 10 10 10 10"));
     QCOMPARE(loc.EPPT, QString("150.5"));
     QCOMPARE(loc.T.list().join(' '), kT);
@@ -149,7 +149,7 @@ void TestOwnData::confirmHandsOverCurrentBoxes()
     // Its reports name it as the user's own data.
     QCOMPARE(loc.Fuente, QString("Datos propios"));
     QCOMPARE(own.text("EPPT"), QString("150.5"));
-    QCOMPARE(app->FIndice().text("EEstacion"), QString("Campo propio"));
+    QCOMPARE(app->screen<TFIndice>().text("EEstacion"), QString("Campo propio"));
     QCOMPARE(visibleScreens(*app), QStringList{"TFIndice"});
     QVERIFY(app.dialogs->shown.isEmpty());
 }
@@ -172,7 +172,7 @@ void TestOwnData::confirmRefusesMissingOrBadMonths()
     QFETCH(QString, value);
     QFETCH(QString, message);
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     fillPlace(own);
     fillRow(own, "EPP", kPP);
@@ -180,7 +180,7 @@ void TestOwnData::confirmRefusesMissingOrBadMonths()
     own.setText(box, value);
     QVERIFY(click(own, "Button1"));
     QCOMPARE(app.dialogs->last().describe(), message);
-    const TDatosLocalidad &loc = app->FIndice().DatosLocalidad();
+    const TDatosLocalidad &loc = app->screen<TFIndice>().DatosLocalidad();
     QVERIFY(loc.EEstacion.isEmpty() && loc.EPPT.isEmpty() && loc.ETT.isEmpty());
     QCOMPARE(loc.PP.list().join(QString()), QString());
     QVERIFY(own.isVisible());
@@ -189,15 +189,15 @@ void TestOwnData::confirmRefusesMissingOrBadMonths()
 void TestOwnData::confirmAcceptsEmptyName()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     fillRow(own, "EPP", kPP);
     fillRow(own, "ET", kT);
     QVERIFY(click(own, "Button1"));
-    const TDatosLocalidad &loc = app->FIndice().DatosLocalidad();
+    const TDatosLocalidad &loc = app->screen<TFIndice>().DatosLocalidad();
     QCOMPARE(loc.EEstacion, QString());
     QCOMPARE(loc.EPPT, QString("120"));
-    QVERIFY(app->FIndice().isVisible());
+    QVERIFY(app->screen<TFIndice>().isVisible());
 }
 
 // Typed in reading order the values land where they belong (the hemisphere beside the
@@ -207,7 +207,7 @@ void TestOwnData::readingOrderAndPastedColumn()
 {
     TestApp app;
     app->start();
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     QApplication::setActiveWindow(&own);
     QCOMPARE(QApplication::focusWidget(), own.control("EEstacion"));

@@ -251,7 +251,7 @@ void TestReportLayout::everyReportOnA4AndLetter()
         db.addRealStations();
     }
     test::TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.setDriveMap(DriveMap::mountFolders(drive.path(), drive.path() + "/home"));
     index.present();
     QVERIFY(test::type(index, "ComboBox3", "C"));
@@ -302,7 +302,7 @@ void TestReportLayout::secondPreviewWhileOpenDoesNothing()
 {
     test::TestApp app;
     SampleReport report(*app);
-    Screen &from = app->FIngresoInformacionRadiacion();
+    Screen &from = app->screen<TFIngresoInformacionRadiacion>();
     int nested = 0;
     app.dialogs->onPreview = [&](Printable &) {
         ++nested;

@@ -42,7 +42,7 @@ QString flat(const QString &value) { return QStringList(17, value).join(QLatin1C
 
 struct PantallaHeFo {
     test::TestApp app;
-    TFHeFo &screen = app->FHeFo();
+    TFHeFo &screen = app->screen<TFHeFo>();
 
     PantallaHeFo() { screen.present(); }
 
@@ -225,7 +225,7 @@ void TestHeFo::reportCarriesTheScreen()
     const QString sur = "Heliofanía " + kNSur + " / Fotoperíodo " + kPSur + " / title";
     QCOMPARE(printed, (QStringList{sur, sur, "Heliofanía " + kNEcuador + " / Fotoperíodo " + kPEcuador + " / title"}));
     QCOMPARE(h.app.dialogs->last().caption, "Heliofanía Astronómica y Fotoperíodo");
-    Chart &chart = h.app->Form3().QRChart1();
+    Chart &chart = h.app->screen<TForm3>().QRChart1();
     QCOMPARE(chart.titleLines(), QStringList{"Quito"});
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(chart.series(QStringLiteral("Series%1").arg(k))->describe(), h.series(k)->describe());

@@ -44,7 +44,7 @@ QString positions(const ChartSeries *series)
 
 struct PantallaRadiacion {
     test::TestApp app;
-    TFIngresoInformacionRadiacion &screen = app->FIngresoInformacionRadiacion();
+    TFIngresoInformacionRadiacion &screen = app->screen<TFIngresoInformacionRadiacion>();
 
     PantallaRadiacion() { screen.present(); }
 
@@ -215,7 +215,7 @@ void TestRadiacion::closingEmptiesCellsAndChart()
     QCOMPARE(r.screen.text(QStringLiteral("EGrados")), "34");
     r.screen.present();
     QVERIFY(test::click(r.screen, QStringLiteral("BImprimir")));
-    TForm4 &report = r.app->Form4();
+    TForm4 &report = r.app->screen<TForm4>();
     QCOMPARE(test::row(report, QStringLiteral("ERA"), 16), QString(15, QLatin1Char(' ')));
     QCOMPARE(line(report.QRChart1().series(QStringLiteral("Series1"))), "224 " + kRgSur);
 }
@@ -246,7 +246,7 @@ void TestRadiacion::reportCarriesTheScreen()
     const QString sur = "R. Global " + kRgSur + " / R. Astronómica " + kRaSur + " / title";
     QCOMPARE(printed, (QStringList{sur, sur, "R. Global " + kRgEcuador + " / R. Astronómica " + kRaEcuador + " / title"}));
     QCOMPARE(r.app.dialogs->last().caption, "Marcha anual de la Radiación");
-    Chart &chart = r.app->Form4().QRChart1();
+    Chart &chart = r.app->screen<TForm4>().QRChart1();
     QCOMPARE(chart.titleLines(), QStringList{"Quito"});
     QCOMPARE(chart.series(QStringLiteral("Series1"))->describe(), r.global()->describe());
     QCOMPARE(chart.series(QStringLiteral("Series2"))->describe(), r.astronomica()->describe());

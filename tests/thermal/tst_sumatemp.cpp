@@ -49,7 +49,7 @@ QString julioAJunio(const QString &fila)
 
 struct PantallaST {
     test::TestApp app;
-    TFST &screen = app->FST();
+    TFST &screen = app->screen<TFST>();
 
     PantallaST()
     {
@@ -176,7 +176,7 @@ void TestSumaTemp::activationEmptiesTheRowsOnly()
     // Closing the preview activates the screen again: the rows are emptied, the chart stays,
     // so a second report has empty cells under a full chart.
     QVERIFY(test::click(s.screen, QStringLiteral("BImprimir")));
-    TForm6 &report = s.app->Form6();
+    TForm6 &report = s.app->screen<TForm6>();
     QCOMPARE(test::row(report, QStringLiteral("EDAL")), kSobreQuince);
     QCOMPARE(s.results(), kVacios);
     QCOMPARE(s.lines(), kLineas);
@@ -185,7 +185,7 @@ void TestSumaTemp::activationEmptiesTheRowsOnly()
     QCOMPARE(puntos(report.QRChart1().series(QStringLiteral("Series8"))), julioAJunio(kSobreQuince));
 
     // Back from the index with another place: empty rows, the old curves, the base as typed.
-    TFIndice &index = s.app->FIndice();
+    TFIndice &index = s.app->screen<TFIndice>();
     TDatosLocalidad place;
     test::setPlace(place, QStringLiteral("Bariloche|41|9|S|71|10|836"));
     place.T.assign(QStringLiteral("15 14.6 12.1 8.4 5.3 2.8 2.1 3.2 5.3 8.2 11.1 13.7").split(QLatin1Char(' ')));
@@ -225,7 +225,7 @@ void TestSumaTemp::report()
                                    "Grados Días " + kSobreSiete, "Gd sobre 0º " + kSobreCero,
                                    "Gd sobre 10º " + kSobreDiez, "Gd sobre 15º " + kSobreQuince, "station shown"}));
     QCOMPARE(s.app.dialogs->last().caption, "Suma de Temperatura");
-    Chart &chart = s.app->Form6().QRChart1();
+    Chart &chart = s.app->screen<TForm6>().QRChart1();
     QCOMPARE(chart.titleLines(), QStringList{"Azul"});
     QStringList lines;
     for (const char *name : {"Series5", "Series6", "Series7", "Series8"})

@@ -68,7 +68,7 @@ QString monthsJulJun(const QString &values)
 
 struct Balance {
     TestApp app;
-    TFBHC &screen = app->FBHC();
+    TFBHC &screen = app->screen<TFBHC>();
 
     Balance()
     {
@@ -93,8 +93,8 @@ struct Balance {
             out << d.describe();
         return out;
     }
-    Chart &upper() const { return app->FBHCGraf().Chart1(); }
-    Chart &lower() const { return app->FBHCGraf().Chart2(); }
+    Chart &upper() const { return app->screen<TFBHCGraf>().Chart1(); }
+    Chart &lower() const { return app->screen<TFBHCGraf>().Chart2(); }
 };
 
 } // namespace
@@ -182,7 +182,7 @@ void TestBhc::capacityChoiceStaysForTheRun()
 
     // Back to the index and in again with another place: the capacity is the one chosen.
     QVERIFY(click(b.screen, QStringLiteral("BVolverAlIndice")));
-    TFIndice &index = b.app->FIndice();
+    TFIndice &index = b.app->screen<TFIndice>();
     setPlace(index.DatosLocalidad(), QStringLiteral("Azul|36|45|S|59|50|132"));
     for (int m = 1; m <= 12; ++m) {
         index.DatosLocalidad().T[m] = QStringLiteral("15");
@@ -271,7 +271,7 @@ void TestBhc::chartsRefilledEachTime()
     Balance b;
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     QCOMPARE(visibleScreens(*b.app).join(' '), QString("TFInicial TFBHC"));
     // Back, the results and the station are there; the charts again, twelve points each.
     QCOMPARE(results(b.screen), kResults);
@@ -283,7 +283,7 @@ void TestBhc::chartsRefilledEachTime()
     QCOMPARE(points(b.upper().series("Series2")), monthsJulJun("24 32 43 68 93 122 135 108 96 59 41 25"));
 
     // A new place and capacity replace every point.
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     b.screen.setText(QStringLiteral("EEstacion"), QStringLiteral("Otra"));
     b.screen.setText(QStringLiteral("ECC"), QStringLiteral("100"));
     b.screen.setText(QStringLiteral("EPP7"), QStringLiteral("0"));
@@ -306,7 +306,7 @@ void TestBhc::chartsBeforeAnyCalculation()
         QVERIFY(s->points().empty());
     QCOMPARE(b.upper().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
 
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BVolverAlIndice")));
     b.screen.present();
@@ -318,7 +318,7 @@ void TestBhc::chartsBeforeAnyCalculation()
 void TestBhc::reportCarriesTheScreen()
 {
     Balance b;
-    TForm5 &report = b.app->Form5();
+    TForm5 &report = b.app->screen<TForm5>();
     QVERIFY(report.fitsPage());
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BImprimir")));
@@ -359,7 +359,7 @@ void TestBhc::reportCarriesTheScreen()
 
     // After a visit to the charts the report is the same: the table under the charts is full.
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     QVERIFY(click(b.screen, QStringLiteral("BImprimir")));
     QCOMPARE(row(report, QStringLiteral("EEX")), kEEX.section(" | ", 0, 0));
     QCOMPARE(report.QRChart1().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
