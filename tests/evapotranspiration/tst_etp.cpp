@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartText.h"
 #include "QtWarnings.h"
 #include "ClimateDbFixture.h"
 #include "PdfText.h"
@@ -60,28 +61,22 @@ QString filas(const Screen &s)
     return out.join(QStringLiteral(" / "));
 }
 
-// A chart line as drawn, July to June: the values, or "label:value" pairs.
-QString linea(const ChartSeries *s, bool rotulos = false)
+// A chart line as drawn, July to June, as "label:x:y" triples.
+QString lineaConPosiciones(const ChartSeries *s)
 {
     QStringList out;
     for (const ChartSeries::Point &p : s->points())
-        out << (rotulos ? p.label + ":" + floatToStr(p.x) + ":" : QString()) + floatToStr(p.y);
+        out << p.label + ":" + floatToStr(p.x) + ":" + floatToStr(p.y);
     return out.join(QLatin1Char(' '));
 }
 QString lineas(const Chart &c)
 {
     QStringList out;
     for (const ChartSeries *s : c.allSeries())
-        out << (s->points().empty() ? QStringLiteral("none") : linea(s));
+        out << (s->points().empty() ? QStringLiteral("none") : test::chartLine(s));
     return out.join(QStringLiteral(" / "));
 }
 // A row's months from July to June, as a line runs.
-QString julioAJunio(const QString &row)
-{
-    const QStringList m = row.section(QStringLiteral(" | "), 0, 0).split(QLatin1Char(' '));
-    return (m.mid(6) + m.mid(0, 6)).join(QLatin1Char(' '));
-}
-
 struct PantallaETP {
     test::TestApp app;
     TFIngresoInformacion &entry = app->screen<TFIngresoInformacion>();
@@ -339,10 +334,10 @@ void TestEtp::resultsChartRunsJulyToJune()
     QVERIFY(p.calcular());
     QVERIFY(p.mostrar());
     QCOMPARE(filas(p.results), kEjemplo);
-    QCOMPARE(linea(p.serie(1), true), QString("Jul:0:22 Ago:1:29 Sep:2:41 Oct:3:67 Nov:4:94 Dic:5:127 Ene:6:142 "
+    QCOMPARE(lineaConPosiciones(p.serie(1)), QString("Jul:0:22 Ago:1:29 Sep:2:41 Oct:3:67 Nov:4:94 Dic:5:127 Ene:6:142 "
                                               "Feb:7:110 Mar:8:93 Abr:9:58 May:10:38 Jun:11:23"));
-    QCOMPARE(lineas(p.results.Chart1()), julioAJunio(kThornthwaite) + " / " + julioAJunio(kTurc) + " / "
-                                             + julioAJunio(kHargreaves) + " / " + julioAJunio(kPenman));
+    QCOMPARE(lineas(p.results.Chart1()), test::julyToJune(kThornthwaite) + " / " + test::julyToJune(kTurc) + " / "
+                                             + test::julyToJune(kHargreaves) + " / " + test::julyToJune(kPenman));
     QCOMPARE(p.results.Chart1().axisLabels(Chart::AxisId::Bottom, QSizeF(1200, 400)).join(' '),
              QString("Jul Ago Sep Oct Nov Dic Ene Feb Mar Abr May Jun"));
     for (ChartSeries *s : p.results.Chart1().allSeries())
@@ -366,7 +361,7 @@ void TestEtp::resultsShowOnlyTheLatestCalculation()
     const QString soloThornthwaite = kThornthwaiteEcuador + " / empty / empty / empty";
     QCOMPARE(filas(p.results), soloThornthwaite);
     QCOMPARE(p.results.Chart1().titleLines(), QStringList{"Quito"});
-    QCOMPARE(lineas(p.results.Chart1()), julioAJunio(kThornthwaiteEcuador) + " / none / none / none");
+    QCOMPARE(lineas(p.results.Chart1()), test::julyToJune(kThornthwaiteEcuador) + " / none / none / none");
     QCOMPARE(p.results.Chart1().allSeries().size(), 4);
     QVERIFY(test::click(p.results, "Button1"));
     QCOMPARE(filas(p.app->screen<TForm2>()), soloThornthwaite);
@@ -402,8 +397,7 @@ void TestEtp::printingTwice()
 {
     // Print, calculate for another place, print again: each page and each report line carries
     // the latest results; back from the preview, the results screen is rebuilt.
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaETP p;
     TForm2 &report = p.app->screen<TForm2>();

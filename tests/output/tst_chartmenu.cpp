@@ -226,8 +226,7 @@ void TestChartMenu::savesWhatIsDrawn()
         QVERIFY(saved == shown);
         return;
     }
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     // One page the size of the chart, text and lines as vectors.
     QCOMPARE(test::pdfPageSize(path), "600 x 300 pts");
     const QStringList lines = test::pdfLines(path);

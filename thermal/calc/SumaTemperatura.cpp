@@ -65,13 +65,13 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         double Valores::*anual;
         double base;
         const char *prefix;
-    } filas[] = {
+    } filasGd[] = {
         {&Valores::GDb, &Valores::anualB, v.tb, "EEP"},
         {&Valores::GD0, &Valores::anual0, 0, "EDP"},
         {&Valores::GD10, &Valores::anual10, 10, "EAL"},
         {&Valores::GD15, &Valores::anual15, 15, "EDAL"},
     };
-    for (const auto &f : filas) {
+    for (const auto &f : filasGd) {
         v.*f.gd = gradosDia(v.T, f.base);
         v.*f.anual = suma(v.*f.gd, 1, 12);
         fila(out, QString::fromLatin1(f.prefix), v.*f.gd, v.*f.anual);
