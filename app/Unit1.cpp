@@ -11,6 +11,7 @@
 #include "location/LocalityLoad.h"
 #include "location/UnitIngresoDatosGenericos.h"
 #include "location/calc/Catalogue.h"
+#include "location/calc/ValoresAnuales.h"
 #include "platform/Widgets.h"
 #include "platform/core/NumberText.h"
 #include "radiation/UnitHeFo.h"
@@ -348,10 +349,7 @@ void TFIndice::Label3Click()
 {
     // The annual precipitation is summed first; a bad month keeps the index open and EPPT as
     // it was.
-    double sum = 0;
-    for (int m = 1; m <= 12; ++m)
-        sum += strToFloat(m_loc.PP[m]);
-    m_loc.EPPT = floatToStr(sum);
+    m_loc.EPPT = floatToStr(valoresAnuales::suma(m_loc.PP));
     launch(peer<TFBHC>());
 }
 

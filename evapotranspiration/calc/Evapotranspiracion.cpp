@@ -91,19 +91,32 @@ Meses ajustar(const Meses &e, const Sol &sol)
 
 const Campos &campos()
 {
-    static const Campos campos = camposLatitud() + Campos{
-        {QStringLiteral("ETMMe"), QStringLiteral("Temperatura media mensual (°C)"), monthsJanDec},
-        {QStringLiteral("ETMMa"), QStringLiteral("Temp. máx. media (°C)"), monthsJanDec},
-        {QStringLiteral("ETMMi"), QStringLiteral("Temp. mín. media (°C)"), monthsJanDec},
-        {QStringLiteral("EHE"), QStringLiteral("Heliofanía efectiva (hs/día)"), monthsJanDec},
-        {QStringLiteral("EHR"), QStringLiteral("Humedad relativa (%)"), monthsJanDec},
-        {QStringLiteral("EPA"), QStringLiteral("Presión atmosférica (hPa)"), monthsJanDec},
-        {QStringLiteral("EVV"), QStringLiteral("Velocidad del viento (Km/h)"), monthsJanDec},
-        {QStringLiteral("EAE"), QStringLiteral("Altura de la estación (metros sobre el nivel del mar)"), {}},
-        {QStringLiteral("EAA"), QStringLiteral("Altura del anemómetro (metros)"), {}},
-        {QStringLiteral("EA"), QStringLiteral("Albedo (%)"), {}},
-    };
+    static const Campos campos = [] {
+        Campos c = camposLatitud();
+        for (const FilaDeEntrada &f : filasDeEntrada)
+            c = c + Campos{{QString::fromLatin1(f.prefijo), QString::fromUtf8(f.rotulo), monthsJanDec}};
+        for (const CajaDeEntrada &u : cajasDeEntrada)
+            c = c + Campos{{QString::fromLatin1(u.nombre), QString::fromUtf8(u.rotulo), {}}};
+        return c;
+    }();
     return campos;
+}
+
+Entrada entradaDeLugar(const TDatosLocalidad &place)
+{
+    Entrada e;
+    e.grados = place.EGrados;
+    e.minutos = place.EMinutos;
+    e.hemisferio = place.EHemisferio;
+    e.T = place.T.list();
+    e.Tx = place.TMa.list();
+    e.Tn = place.TMi.list();
+    e.n = place.HE.list();
+    e.HR = place.HR.list();
+    e.P = place.PA.list();
+    e.V = place.VV.list();
+    e.altitud = place.EAltitud;
+    return e;
 }
 
 IndiceCalorico indiceCalorico(const Meses &T)

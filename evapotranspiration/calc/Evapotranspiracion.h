@@ -2,6 +2,7 @@
 #pragma once
 
 #include "evapotranspiration/calc/SolSpencer.h"
+#include "location/calc/TDatosLocalidad.h"
 #include "platform/core/Campos.h"
 
 #include <QString>
@@ -149,6 +150,40 @@ struct Entrada {
     QString anemometro; // EAA, m
     QString albedo;     // EA, %
 };
+
+// Where the texts of Entrada sit on the entry screen, in its order, with their captions: a row
+// of twelve boxes prefix1..prefix12 per monthly series, then the single values. The place
+// the index hands over fills the rows and the boxes marked `delLugar`; the anemometer height
+// and the albedo are the user's own. The latitude boxes are every module's (camposLatitud).
+struct FilaDeEntrada {
+    const char *prefijo;
+    const char *rotulo;
+    QStringList Entrada::*textos;
+};
+inline constexpr std::array<FilaDeEntrada, 7> filasDeEntrada{{
+    {"ETMMe", "Temperatura media mensual (°C)", &Entrada::T},
+    {"ETMMa", "Temp. máx. media (°C)", &Entrada::Tx},
+    {"ETMMi", "Temp. mín. media (°C)", &Entrada::Tn},
+    {"EHE", "Heliofanía efectiva (hs/día)", &Entrada::n},
+    {"EHR", "Humedad relativa (%)", &Entrada::HR},
+    {"EPA", "Presión atmosférica (hPa)", &Entrada::P},
+    {"EVV", "Velocidad del viento (Km/h)", &Entrada::V},
+}};
+struct CajaDeEntrada {
+    const char *nombre;
+    const char *rotulo;
+    QString Entrada::*texto;
+    bool delLugar;
+};
+inline constexpr std::array<CajaDeEntrada, 3> cajasDeEntrada{{
+    {"EAE", "Altura de la estación (metros sobre el nivel del mar)", &Entrada::altitud, true},
+    {"EAA", "Altura del anemómetro (metros)", &Entrada::anemometro, false},
+    {"EA", "Albedo (%)", &Entrada::albedo, false},
+}};
+
+// The entry as the index's launcher fills the screen from a place: its latitude, its seven
+// series and its altitude; the anemometer height and the albedo are left empty.
+Entrada entradaDeLugar(const TDatosLocalidad &place);
 
 // What the entry screen keeps from one calculation to the next.
 struct Estado {
