@@ -6,7 +6,6 @@
 #include "evapotranspiration/UnitReporte.h"
 #include "output/Chart.h"
 #include "platform/Widgets.h"
-#include "platform/core/NumberText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,24 +82,9 @@ void TGraficoETP::OnClose() { TablaETP::vaciar(*this, false); }
 
 void TGraficoETP::Button1Click()
 {
+    const TFIngresoInformacion &entrada = peer<TFIngresoInformacion>();
     TForm2 &reporte = peer<TForm2>();
-    for (const Evapotranspiracion::Descripcion &c : Evapotranspiracion::metodos) {
-        reporte.copyTexts(*this, QLatin1String(c.prefijo), 12);
-        reporte.setText(QLatin1String(c.total), text(QLatin1String(c.total)));
-    }
-    TFIngresoInformacion &entrada = peer<TFIngresoInformacion>();
-    // Penman-FAO's own parameters, when the latest calculation reached it.
-    const TResultadosETP &resultados = entrada.resultados();
-    QStringList parametros{QString(), QString()};
-    if (resultados[Evapotranspiracion::Penman].alcanzado)
-        parametros = QStringList{floatToStr(resultados.anemometro), floatToStr(resultados.albedo)};
-    reporte.setPlace(entrada.lugarInforme(), parametros);
-    Chart &chart = reporte.QRChart1();
-    chart.titleClear();
-    chart.titleAdd(entrada.text(QStringLiteral("EEstacion")));
-    chart.setBottomAxisMonthSlots();
-    // The lines of the methods the latest calculation reached, as on the screen.
-    TablaETP::llenarLineas(chart, resultados);
+    reporte.fill(entrada.resultados(), entrada.text(QStringLiteral("EEstacion")), entrada.lugarInforme());
     reporte.Preview(this);
 }
 

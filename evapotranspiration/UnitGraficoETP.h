@@ -21,8 +21,8 @@ public:
     void BVolverIndiceClick();
     // "&Cerrar" (also Esc): closes this screen only.
     void BCerrarClick();
-    // "Imprimir Informe": the report TForm2 receives the cells and the held results, and its
-    // preview opens.
+    // "Imprimir Informe": the report TForm2 is filled from the held results, the station and
+    // the place, and its preview opens.
     void Button1Click();
 
     Chart &Chart1() { ensureBuilt(); return *m_chart; }

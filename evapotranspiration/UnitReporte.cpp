@@ -4,6 +4,7 @@
 #include "evapotranspiration/TablaETP.h"
 #include "output/Chart.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 
 #include <QVBoxLayout>
 
@@ -11,6 +12,20 @@ namespace verdeval {
 
 TForm2::TForm2(ScreenHost &host) : ReportLayout(host, "TForm2", QStringLiteral("Evapotranspiración Potencial"))
 {
+}
+
+void TForm2::fill(const TResultadosETP &resultados, const QString &estacion, const LugarInforme &lugar)
+{
+    TablaETP::escribir(*this, resultados);
+    QStringList parametros{QString(), QString()};
+    if (resultados[Evapotranspiracion::Penman].alcanzado)
+        parametros = QStringList{floatToStr(resultados.anemometro), floatToStr(resultados.albedo)};
+    setPlace(lugar, parametros);
+    Chart &chart = QRChart1();
+    chart.titleClear();
+    chart.titleAdd(estacion);
+    chart.setBottomAxisMonthSlots();
+    TablaETP::llenarLineas(chart, resultados);
 }
 
 void TForm2::buildReport()

@@ -168,7 +168,7 @@ void TestEtpScreens::series()
     TestApp app;
     auto *c = qobject_cast<Chart *>(app->screen(screen)->control(chart));
     QVERIFY(c);
-    QCOMPARE(c->allSeries().size(), 4);
+    QCOMPARE(c->allSeries().size(), qsizetype(Evapotranspiracion::cantidadMetodos));
     ChartSeries *s = c->series(series);
     QVERIFY(s);
     QCOMPARE(s->kind(), ChartSeries::Kind::Line);
@@ -274,7 +274,7 @@ void TestEtpScreens::dataTableFollowsTheGates()
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     table->getItemPosition(table->indexOf(caption), &row, &column, &rowSpan, &columnSpan);
     // The labels in the method columns of the same row (the row's strip spans all columns).
-    QStringList marks(4);
+    QStringList marks(Evapotranspiracion::cantidadMetodos);
     for (int i = 0; i < table->count(); ++i) {
         int r = 0, c = 0;
         table->getItemPosition(i, &r, &c, &rowSpan, &columnSpan);
