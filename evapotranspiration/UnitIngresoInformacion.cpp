@@ -81,14 +81,7 @@ void TFIngresoInformacion::build()
 
 void TFIngresoInformacion::receive(const TDatosLocalidad &place)
 {
-    placeBoxes::fillStation(*this, place);
-    const Evapotranspiracion::Entrada entrada = Evapotranspiracion::entradaDeLugar(place);
-    for (const Evapotranspiracion::FilaDeEntrada &f : Evapotranspiracion::filasDeEntrada)
-        for (int m = 1; m <= 12; ++m)
-            setText(QLatin1String(f.prefijo), m, (entrada.*f.textos).value(m - 1));
-    for (const Evapotranspiracion::CajaDeEntrada &c : Evapotranspiracion::cajasDeEntrada)
-        if (c.delLugar)
-            setText(QLatin1String(c.nombre), entrada.*c.texto);
+    setTexts(Evapotranspiracion::cajasDeLugar(place));
     m_lugar.recibir(place);
 }
 
@@ -103,16 +96,7 @@ void TFIngresoInformacion::OnActivate() { TablaETP::vaciar(*this, true); }
 
 void TFIngresoInformacion::BCalcularClick()
 {
-    Evapotranspiracion::Entrada entrada;
-    entrada.grados = text(QStringLiteral("EGrados"));
-    entrada.minutos = text(QStringLiteral("EMinutos"));
-    entrada.hemisferio = text(QStringLiteral("EHemisferio"));
-    for (const Evapotranspiracion::FilaDeEntrada &f : Evapotranspiracion::filasDeEntrada)
-        for (int m = 1; m <= 12; ++m)
-            (entrada.*f.textos) << text(QLatin1String(f.prefijo), m);
-    for (const Evapotranspiracion::CajaDeEntrada &c : Evapotranspiracion::cajasDeEntrada)
-        entrada.*c.texto = text(QLatin1String(c.nombre));
-    Evapotranspiracion::calcular(entrada, m_estado, output());
+    Evapotranspiracion::calcular(Evapotranspiracion::entradaDeCajas(boxTexts()), m_estado, output());
 }
 
 void TFIngresoInformacion::BMostrarGClick()

@@ -2,6 +2,7 @@
 #include "evapotranspiration/calc/Evapotranspiracion.h"
 
 #include "evapotranspiration/calc/PenmanFAO.h"
+#include "location/calc/CajasEstacion.h"
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "platform/core/Errors.h"
@@ -102,22 +103,32 @@ const Campos &campos()
     return campos;
 }
 
-Entrada entradaDeLugar(const TDatosLocalidad &place)
+BoxTexts cajasDeLugar(const TDatosLocalidad &place)
+{
+    BoxTexts b = cajasEstacion(place);
+    for (const FilaDeEntrada &f : filasDeEntrada)
+        b.setRow(QLatin1String(f.prefijo), (place.*f.serie).list());
+    for (const CajaDeEntrada &c : cajasDeEntrada)
+        if (c.delLugar)
+            b.set(QLatin1String(c.nombre), place.*c.delLugar);
+    return b;
+}
+
+Entrada entradaDeCajas(const BoxTexts &cajas)
 {
     Entrada e;
-    e.grados = place.EGrados;
-    e.minutos = place.EMinutos;
-    e.hemisferio = place.EHemisferio;
-    e.T = place.T.list();
-    e.Tx = place.TMa.list();
-    e.Tn = place.TMi.list();
-    e.n = place.HE.list();
-    e.HR = place.HR.list();
-    e.P = place.PA.list();
-    e.V = place.VV.list();
-    e.altitud = place.EAltitud;
+    e.grados = cajas.text(QStringLiteral("EGrados"));
+    e.minutos = cajas.text(QStringLiteral("EMinutos"));
+    e.hemisferio = cajas.text(QStringLiteral("EHemisferio"));
+    for (const FilaDeEntrada &f : filasDeEntrada)
+        for (int m = 1; m <= 12; ++m)
+            (e.*f.textos) << cajas.text(QLatin1String(f.prefijo), m);
+    for (const CajaDeEntrada &c : cajasDeEntrada)
+        e.*c.texto = cajas.text(QLatin1String(c.nombre));
     return e;
 }
+
+Entrada entradaDeLugar(const TDatosLocalidad &place) { return entradaDeCajas(cajasDeLugar(place)); }
 
 IndiceCalorico indiceCalorico(const Meses &T)
 {

@@ -3,6 +3,7 @@
 
 #include "evapotranspiration/calc/SolSpencer.h"
 #include "location/calc/TDatosLocalidad.h"
+#include "platform/core/BoxTexts.h"
 #include "platform/core/Campos.h"
 
 #include <QString>
@@ -152,37 +153,44 @@ struct Entrada {
 };
 
 // Where the texts of Entrada sit on the entry screen, in its order, with their captions: a row
-// of twelve boxes prefix1..prefix12 per monthly series, then the single values. The place
-// the index hands over fills the rows and the boxes marked `delLugar`; the anemometer height
-// and the albedo are the user's own. The latitude boxes are every module's (camposLatitud).
+// of twelve boxes prefix1..prefix12 per monthly series (with the place's series it is filled
+// from), then the single values (with the place's field; none for the user's own, the
+// anemometer height and the albedo). The latitude boxes are every module's (camposLatitud,
+// cajasEstacion).
 struct FilaDeEntrada {
     const char *prefijo;
     const char *rotulo;
     QStringList Entrada::*textos;
+    MonthlyTexts TDatosLocalidad::*serie;
 };
 inline constexpr std::array<FilaDeEntrada, 7> filasDeEntrada{{
-    {"ETMMe", "Temperatura media mensual (°C)", &Entrada::T},
-    {"ETMMa", "Temp. máx. media (°C)", &Entrada::Tx},
-    {"ETMMi", "Temp. mín. media (°C)", &Entrada::Tn},
-    {"EHE", "Heliofanía efectiva (hs/día)", &Entrada::n},
-    {"EHR", "Humedad relativa (%)", &Entrada::HR},
-    {"EPA", "Presión atmosférica (hPa)", &Entrada::P},
-    {"EVV", "Velocidad del viento (Km/h)", &Entrada::V},
+    {"ETMMe", "Temperatura media mensual (°C)", &Entrada::T, &TDatosLocalidad::T},
+    {"ETMMa", "Temp. máx. media (°C)", &Entrada::Tx, &TDatosLocalidad::TMa},
+    {"ETMMi", "Temp. mín. media (°C)", &Entrada::Tn, &TDatosLocalidad::TMi},
+    {"EHE", "Heliofanía efectiva (hs/día)", &Entrada::n, &TDatosLocalidad::HE},
+    {"EHR", "Humedad relativa (%)", &Entrada::HR, &TDatosLocalidad::HR},
+    {"EPA", "Presión atmosférica (hPa)", &Entrada::P, &TDatosLocalidad::PA},
+    {"EVV", "Velocidad del viento (Km/h)", &Entrada::V, &TDatosLocalidad::VV},
 }};
 struct CajaDeEntrada {
     const char *nombre;
     const char *rotulo;
     QString Entrada::*texto;
-    bool delLugar;
+    QString TDatosLocalidad::*delLugar;
 };
 inline constexpr std::array<CajaDeEntrada, 3> cajasDeEntrada{{
-    {"EAE", "Altura de la estación (metros sobre el nivel del mar)", &Entrada::altitud, true},
-    {"EAA", "Altura del anemómetro (metros)", &Entrada::anemometro, false},
-    {"EA", "Albedo (%)", &Entrada::albedo, false},
+    {"EAE", "Altura de la estación (metros sobre el nivel del mar)", &Entrada::altitud, &TDatosLocalidad::EAltitud},
+    {"EAA", "Altura del anemómetro (metros)", &Entrada::anemometro, nullptr},
+    {"EA", "Albedo (%)", &Entrada::albedo, nullptr},
 }};
 
-// The entry as the index's launcher fills the screen from a place: its latitude, its seven
-// series and its altitude; the anemometer height and the albedo are left empty.
+// The boxes the index's launcher fills from a place, in the order it fills them: the station
+// and its latitude, the seven series and the altitude.
+BoxTexts cajasDeLugar(const TDatosLocalidad &place);
+// The entry from the texts of the screen's boxes (a box not there reads as empty).
+Entrada entradaDeCajas(const BoxTexts &cajas);
+// The entry a place gives, as the screen would read it right after the launcher filled it:
+// the anemometer height and the albedo are left empty.
 Entrada entradaDeLugar(const TDatosLocalidad &place);
 
 // What the entry screen keeps from one calculation to the next.
