@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "thermal/calc/SumaTemperatura.h"
 
+#include "location/calc/CajasEstacion.h"
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "thermal/calc/ChequeoLatitud.h"
@@ -81,6 +82,23 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
     out.cell(QStringLiteral("EHFT"), floatToStrF(v.invernoPrimaveral, 0));
     v.primaveroEstival = suma(v.GDb, primaveroEstivalDesde, primaveroEstivalHasta);
     out.cell(QStringLiteral("EHFC"), floatToStrF(v.primaveroEstival, 0));
+}
+
+BoxTexts cajasDeLugar(const TDatosLocalidad &place)
+{
+    BoxTexts b = cajasEstacion(place);
+    b.setRow(QStringLiteral("ET"), place.T.list());
+    b.set(QStringLiteral("ETT"), place.ETT);
+    return b;
+}
+
+Entrada entradaDeCajas(const BoxTexts &cajas)
+{
+    Entrada e{cajas.text(QStringLiteral("EGrados")), cajas.text(QStringLiteral("EMinutos")),
+              cajas.text(QStringLiteral("EHemisferio")), {}, cajas.text(QStringLiteral("ETB"))};
+    for (int m = 1; m <= 12; ++m)
+        e.T << cajas.text(QStringLiteral("ET"), m);
+    return e;
 }
 
 } // namespace verdeval::SumaTemperatura
