@@ -20,6 +20,7 @@ private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void precipitationCapture();
     void precipitationCaptureStopsAtBadMonth();
+    void annualOverflowShowsNoFigure();
     void temperatureCapture_data();
     void temperatureCapture();
     void hemisphereKeepsFocus_data();
@@ -68,6 +69,27 @@ void TestOwnData::precipitationCaptureStopsAtBadMonth()
     QVERIFY(leave(own, "EPP12"));
     QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | '7,5' is not a valid floating point value. | OK"));
     QCOMPARE(own.text("EPPT"), QString("120"));
+}
+
+void TestOwnData::annualOverflowShowsNoFigure()
+{
+    // Twelve months that are numbers but whose year is not: the overflow message, and no
+    // annual figure in the box or in the place handed over.
+    TestApp app;
+    auto &own = app->screen<TFIngresoDatosGenericos>();
+    own.present();
+    fillPlace(own);
+    fillRow(own, "EPP", QStringList(12, "1e308").join(' '));
+    QVERIFY(leave(own, "EPP12"));
+    QCOMPARE(own.text("EPPT"), QString());
+    QCOMPARE(app.dialogs->shown.size(), 1);
+    QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | Floating point overflow. | OK"));
+    fillRow(own, "ET", kT);
+    QVERIFY(click(own, "Button1"));
+    QCOMPARE(app.dialogs->shown.size(), 2);
+    QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | Floating point overflow. | OK"));
+    QVERIFY(app->screen<TFIndice>().DatosLocalidad().EPPT.isEmpty());
+    QVERIFY(own.isVisible());
 }
 
 void TestOwnData::temperatureCapture_data()
