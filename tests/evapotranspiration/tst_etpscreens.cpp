@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtWarnings.h"
 #include "ScreenChecks.h"
+#include "ScreenTableTest.h"
 #include "TestApp.h"
 #include "evapotranspiration/UnitGraficoETP.h"
 #include "evapotranspiration/UnitInformacionNecesaria.h"
@@ -18,16 +19,14 @@ using namespace verdeval::test;
 
 // The evapotranspiration screens and report as laid out: their named controls, the fixed texts
 // that matter, the charts' series, the entry screen's tab order, and where each button leads.
-class TestEtpScreens : public QObject
+class TestEtpScreens : public verdeval::test::ScreenTableTest
 {
     Q_OBJECT
 
 private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void controls_data();
-    void controls();
     void texts_data();
-    void texts();
     void series_data();
     void series();
     void enterMovesToNextControl_data();
@@ -40,10 +39,7 @@ private slots:
 
 void TestEtpScreens::controls_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // a prefix when count > 0
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("kind");
+    addControlColumns(false);
 
     const char *entry = "TFIngresoInformacion";
     for (const char *name : {"EEstacion", "EGrados", "EMinutos", "EHemisferio", "EAE", "EAA", "EA"})
@@ -81,20 +77,9 @@ void TestEtpScreens::controls_data()
         QTest::newRow(qPrintable(QString("formulas ") + name)) << "TFEtpExp" << name << 0 << "button";
 }
 
-void TestEtpScreens::controls()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(int, count);
-    QFETCH(QString, kind);
-    QVERIFY(checkControls(screen, name, count, kind));
-}
-
 void TestEtpScreens::texts_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // empty: any label or button of the screen
-    QTest::addColumn<QString>("text");
+    addTextColumns();
 
     QTest::newRow("entry heading") << "TFIngresoInformacion" << "" << "Ingrese la información necesaria para los cálculos";
     QTest::newRow("entry station") << "TFIngresoInformacion" << "" << "Nombre de la Estación:";
@@ -128,14 +113,6 @@ void TestEtpScreens::texts_data()
     QTest::newRow("formulas a") << "TFEtpExp" << "" << "Coeficiente que depende de \"I\"";
     QTest::newRow("formulas lambda") << "TFEtpExp" << "" << "λv";
     QTest::newRow("formulas entry") << "TFEtpExp" << "BCerrar" << "Ir a Ingreso de Datos";
-}
-
-void TestEtpScreens::texts()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QVERIFY(checkText(screen, name, text));
 }
 
 void TestEtpScreens::series_data()
