@@ -67,24 +67,28 @@ void TGraficoETP::build()
     onClick(print, &TGraficoETP::Button1Click);
 }
 
+void TGraficoETP::mostrar(const TResultadosETP &resultados, const QString &estacion, const LugarInforme &lugar)
+{
+    m_resultados = resultados;
+    m_estacion = estacion;
+    m_lugar = lugar;
+}
+
 void TGraficoETP::OnActivate()
 {
-    TFIngresoInformacion &entrada = peer<TFIngresoInformacion>();
-    const TResultadosETP &r = entrada.resultados();
-    TablaETP::escribir(*this, r);
+    TablaETP::escribir(*this, m_resultados);
     m_chart->titleClear();
-    m_chart->titleAdd(entrada.text(QStringLiteral("EEstacion")));
+    m_chart->titleAdd(m_estacion);
     // A line for each method the latest calculation reached; the legend keeps every entry.
-    TablaETP::llenarLineas(*m_chart, r);
+    TablaETP::llenarLineas(*m_chart, m_resultados);
 }
 
 void TGraficoETP::OnClose() { TablaETP::vaciar(*this, false); }
 
 void TGraficoETP::Button1Click()
 {
-    const TFIngresoInformacion &entrada = peer<TFIngresoInformacion>();
     TForm2 &reporte = peer<TForm2>();
-    reporte.fill(entrada.resultados(), entrada.text(QStringLiteral("EEstacion")), entrada.lugarInforme());
+    reporte.fill(m_resultados, m_estacion, m_lugar);
     reporte.Preview(this);
 }
 

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "evapotranspiration/calc/Evapotranspiracion.h"
+#include "output/calc/ReportHeading.h"
 #include "platform/Screen.h"
 
 namespace verdeval {
 
 class Chart;
 
-// The evapotranspiration results: the result rows held by the entry screen and their
+// The evapotranspiration results: the result rows the entry screen hands over and their
 // chart, July to June, with the report behind "Imprimir Informe". It computes nothing.
 class TGraficoETP : public Screen
 {
     Q_OBJECT
 public:
     explicit TGraficoETP(ScreenHost &host);
+
+    // What the screen shows from its next activation on, as the entry screen hands it over:
+    // the held results, the station that titles the chart and the place the report names.
+    void mostrar(const TResultadosETP &resultados, const QString &estacion, const LugarInforme &lugar);
 
     // "Volver a Calcular Datos": shows the entry screen, then closes this one.
     void BVolverACalcularClick();
@@ -37,6 +43,9 @@ protected:
 
 private:
     Chart *m_chart = nullptr;
+    TResultadosETP m_resultados;
+    QString m_estacion;
+    LugarInforme m_lugar;
 };
 
 } // namespace verdeval

@@ -101,7 +101,9 @@ void TFIngresoInformacion::BCalcularClick()
 
 void TFIngresoInformacion::BMostrarGClick()
 {
-    peer<TGraficoETP>().present();
+    TGraficoETP &graficos = peer<TGraficoETP>();
+    graficos.mostrar(m_estado.resultados, text(QStringLiteral("EEstacion")), lugarInforme());
+    graficos.present();
     closeScreen();
 }
 
