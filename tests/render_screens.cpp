@@ -99,7 +99,7 @@ int main(int argc, char **argv)
                               {"Label16", "TFClimatograma"}};
     for (const Module &m : modules) {
         index.present();
-        // Evapotranspiration reaches all four methods with a locality that has every series.
+        // Evapotranspiration reaches every method with a locality that has every series.
         const bool etp = QLatin1String(m.screen) == QLatin1String("TFIngresoInformacion");
         if (etp)
             (void)test::type(index, "cbloc", "Bahía Blanca");
