@@ -269,6 +269,8 @@ void TestEvapotranspiracion::gates_data()
     QTest::newRow("minima empty") << "ETMMi=" << 1 << th;
     QTest::newRow("one heliophany box empty") << "EHE5=" << 1 << th;
     QTest::newRow("humidity empty, heliophany complete") << "EHR=" << 1 << th;
+    // The maxima are read only for a method that is reached: a bad one waits for it.
+    QTest::newRow("bad maximum, humidity empty") << "ETMMa3=x;EHR=" << 1 << th;
     QTest::newRow("database station: no anemometer, no albedo") << "EAA=;EA=" << 3 << three;
     QTest::newRow("one albedo box empty") << "EA=" << 3 << three;
     QTest::newRow("altitude empty") << "EAE=" << 3 << three;
