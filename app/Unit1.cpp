@@ -11,6 +11,7 @@
 #include "location/LocalityLoad.h"
 #include "location/UnitIngresoDatosGenericos.h"
 #include "location/calc/Catalogue.h"
+#include "location/calc/ValoresAnuales.h"
 #include "platform/Widgets.h"
 #include "platform/core/Campos.h"
 #include "platform/core/Errors.h"
@@ -351,10 +352,10 @@ void TFIndice::Label3Click()
 {
     // The annual precipitation is summed first; a bad month keeps the index open and EPPT as
     // it was.
-    double sum = 0;
+    std::array<double, 12> meses{};
     for (int m = 1; m <= 12; ++m) {
         try {
-            sum += strToFloat(m_loc.PP[m]);
+            meses[std::size_t(m - 1)] = strToFloat(m_loc.PP[m]);
         } catch (const CalcError &e) {
             // The standard message quotes only the text; the line under it says whose month
             // it was and what the module needs.
@@ -370,7 +371,7 @@ void TFIndice::Label3Click()
                                                 "mensuales. Elija otra localidad o ingrese sus propios datos."));
         }
     }
-    m_loc.EPPT = floatToStr(sum);
+    m_loc.EPPT = floatToStr(valoresAnuales::suma(meses));
     launch(peer<TFBHC>());
 }
 

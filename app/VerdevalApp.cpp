@@ -35,43 +35,42 @@ static void registerIconResource() { Q_INIT_RESOURCE(verdeval); }
 namespace verdeval {
 
 template <class T>
-T *VerdevalApp::create()
+void VerdevalApp::create()
 {
-    auto screen = std::make_unique<T>(*this);
-    T *raw = screen.get();
-    m_order.push_back(raw);
-    m_owned.push_back(std::move(screen));
-    return raw;
+    auto owned = std::make_unique<T>(*this);
+    m_order.push_back(owned.get());
+    m_owned.push_back(std::move(owned));
 }
 
 VerdevalApp::VerdevalApp(std::unique_ptr<DialogBackend> backend)
     : m_dialogs(backend ? std::move(backend) : std::make_unique<WidgetDialogBackend>())
 {
-    m_FInicial = create<TFInicial>();
-    m_FIndice = create<TFIndice>();
-    m_FEtpInformacion = create<TFEtpInformacion>();
-    m_FIngresoInformacion = create<TFIngresoInformacion>();
-    m_GraficoETP = create<TGraficoETP>();
-    m_Form2 = create<TForm2>();
-    m_FEPotencial = create<TFEPotencial>();
-    m_FIngresoInformacionRadiacion = create<TFIngresoInformacionRadiacion>();
-    m_FBHC = create<TFBHC>();
-    m_FHeFo = create<TFHeFo>();
-    m_FBHCGraf = create<TFBHCGraf>();
-    m_FIngresoDatosGenericos = create<TFIngresoDatosGenericos>();
-    m_Form3 = create<TForm3>();
-    m_Form4 = create<TForm4>();
-    m_Form5 = create<TForm5>();
-    m_FHF = create<TFHF>();
-    m_FST = create<TFST>();
-    m_Form6 = create<TForm6>();
-    m_FClimatograma = create<TFClimatograma>();
-    m_Form7 = create<TForm7>();
-    m_FEtpExp = create<TFEtpExp>();
-    m_Form8 = create<TForm8>();
-    m_Form9 = create<TForm9>();
+    create<TFInicial>();
+    create<TFIndice>();
+    create<TFEtpInformacion>();
+    create<TFIngresoInformacion>();
+    create<TGraficoETP>();
+    create<TForm2>();
+    create<TFEPotencial>();
+    create<TFIngresoInformacionRadiacion>();
+    create<TFBHC>();
+    create<TFHeFo>();
+    create<TFBHCGraf>();
+    create<TFIngresoDatosGenericos>();
+    create<TForm3>();
+    create<TForm4>();
+    create<TForm5>();
+    create<TFHF>();
+    create<TFST>();
+    create<TForm6>();
+    create<TFClimatograma>();
+    create<TForm7>();
+    create<TFEtpExp>();
+    create<TForm8>();
+    create<TForm9>();
 
-    m_FIngresoDatosGenericos->setOnConfirmed([this](const TDatosLocalidad &place) { m_FIndice->setPlace(place); });
+    screen<TFIngresoDatosGenericos>().setOnConfirmed(
+        [this](const TDatosLocalidad &place) { screen<TFIndice>().setPlace(place); });
     if (qApp)
         qApp->installEventFilter(this);
 }
@@ -115,7 +114,7 @@ VerdevalApp::~VerdevalApp()
         m_owned.pop_back();
 }
 
-void VerdevalApp::start() { m_FInicial->present(); }
+void VerdevalApp::start() { screen<TFInicial>().present(); }
 
 void VerdevalApp::terminate()
 {
@@ -127,9 +126,9 @@ void VerdevalApp::terminate()
     emit terminated();
 }
 
-void VerdevalApp::showIndex() { m_FIndice->present(); }
+void VerdevalApp::showIndex() { screen<TFIndice>().present(); }
 
-void VerdevalApp::endProgram() { m_FInicial->closeScreen(); }
+void VerdevalApp::endProgram() { screen<TFInicial>().closeScreen(); }
 
 Screen *VerdevalApp::screenOfType(const QMetaObject &type) const
 {

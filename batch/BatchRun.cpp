@@ -631,12 +631,12 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
     std::function<void(qint64, qint64)> progress;
     // Only a person at a terminal reads the count, and not over the table itself.
     if (terminals.err && !toTerminal && scope.count > 100)
-        progress = [&err](qint64 done, qint64 total) {
-            if (done % 50 == 0 || done == total)
+        progress = [&err](qint64 done, qint64 all) {
+            if (done % 50 == 0 || done == all)
                 err.write(QStringLiteral("\rLocalidades calculadas: %1 de %2%3")
                               .arg(done)
-                              .arg(total)
-                              .arg(done == total ? QStringLiteral("\n") : QString())
+                              .arg(all)
+                              .arg(done == all ? QStringLiteral("\n") : QString())
                               .toUtf8());
         };
 

@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     });
     report("Balance: calculation alone, texts in, 88 cell texts out", batchMs * 1000 / batch, 50, "us");
 
-    TFBHC &balance = app.FBHC();
+    TFBHC &balance = app.screen<TFBHC>();
     balance.resize(1366, 768);
     balance.show();
     balance.setText(QStringLiteral("EEstacion"), QStringLiteral("Azul"));
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     const int runs = 300;
     report("Balance: Calcular -> all rows written", medianMs(runs, [&] { click(balance, "BCalcular"); }), 5, "ms");
 
-    TFBHCGraf &graficos = app.FBHCGraf();
+    TFBHCGraf &graficos = app.screen<TFBHCGraf>();
     graficos.resize(1366, 768);
     // Shown and laid out once, so that the charts have their size on screen.
     click(balance, "BGraficos");

@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     if (reached != 4)
         std::printf("  (only %d methods reached)\n", reached);
 
-    TFIngresoInformacion &entry = app.FIngresoInformacion();
+    TFIngresoInformacion &entry = app.screen<TFIngresoInformacion>();
     entry.resize(1366, 768);
     entry.show();
     entry.setText(QStringLiteral("EEstacion"), QStringLiteral("Bahía Blanca"));
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     report("Calcular -> 52 cells written", medianMs(300, [&] { click(entry, "BCalcular"); }), 5);
 
-    TGraficoETP &results = app.GraficoETP();
+    TGraficoETP &results = app.screen<TGraficoETP>();
     results.resize(1366, 768);
     results.ensureBuilt();
     QApplication::processEvents();
@@ -106,6 +106,6 @@ int main(int argc, char **argv)
     // "Imprimir Informe" fills the report (the silent preview shows nothing).
     click(results, "Button1");
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    report("Report page -> PDF", medianMs(15, [&] { app.Form2().renderToPdf(pdf); }), 150);
+    report("Report page -> PDF", medianMs(15, [&] { app.screen<TForm2>().renderToPdf(pdf); }), 150);
     return 0;
 }

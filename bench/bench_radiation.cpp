@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     VerdevalApp app(std::make_unique<SilentDialogs>());
     QTemporaryDir dir;
 
-    TFIngresoInformacionRadiacion &radiacion = app.FIngresoInformacionRadiacion();
+    TFIngresoInformacionRadiacion &radiacion = app.screen<TFIngresoInformacionRadiacion>();
     radiacion.resize(1366, 768);
     radiacion.show();
     radiacion.setText(QStringLiteral("EEstacion"), QStringLiteral("Azul"));
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
         radiacion.setText(QStringLiteral("EHE"), k, he.at(k - 1));
     QApplication::processEvents();
 
-    TFHeFo &hefo = app.FHeFo();
+    TFHeFo &hefo = app.screen<TFHeFo>();
     hefo.resize(1366, 768);
     hefo.show();
     hefo.setText(QStringLiteral("EEstacion"), QStringLiteral("Azul"));
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     click(hefo, "BImprimirInforme");
     const int pages = 15;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    report("Radiación report page -> PDF", medianMs(pages, [&] { app.Form4().renderToPdf(pdf); }), 150);
-    report("Heliofanía report page -> PDF", medianMs(pages, [&] { app.Form3().renderToPdf(pdf); }), 150);
+    report("Radiación report page -> PDF", medianMs(pages, [&] { app.screen<TForm4>().renderToPdf(pdf); }), 150);
+    report("Heliofanía report page -> PDF", medianMs(pages, [&] { app.screen<TForm3>().renderToPdf(pdf); }), 150);
     return 0;
 }

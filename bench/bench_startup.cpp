@@ -26,7 +26,7 @@ int child(int argc, char **argv, bool full)
     if (full) {
         verdeval = std::make_unique<verdeval::VerdevalApp>();
         verdeval->start();
-        shown = &verdeval->FInicial();
+        shown = &verdeval->screen<verdeval::TFInicial>();
     } else {
         bare = std::make_unique<QWidget>();
         bare->showMaximized();

@@ -88,11 +88,11 @@ int main(int argc, char **argv)
            1000 * medianMsBatched(runs, batch, [&] { Climatograma::leer(clima, valoresClima); }), 20, "µs");
 
     // The screens.
-    TFHF &hf = app.FHF();
+    TFHF &hf = app.screen<TFHF>();
     show(hf, {QStringLiteral("ETmi")}, {minimas});
-    TFST &st = app.FST();
+    TFST &st = app.screen<TFST>();
     show(st, {QStringLiteral("ET")}, {temperaturas});
-    TFClimatograma &climatograma = app.FClimatograma();
+    TFClimatograma &climatograma = app.screen<TFClimatograma>();
     show(climatograma, {QStringLiteral("ET"), QStringLiteral("EPP")}, {temperaturas, lluvias});
     QApplication::processEvents();
 
@@ -130,8 +130,8 @@ int main(int argc, char **argv)
     climatograma.llenarInforme();
     const int pages = 15;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    report("Horas de frío report page -> PDF", medianMs(pages, [&] { app.Form8().renderToPdf(pdf); }), 150);
-    report("Suma de temperatura report page -> PDF", medianMs(pages, [&] { app.Form6().renderToPdf(pdf); }), 150);
-    report("Climatograma report page -> PDF", medianMs(pages, [&] { app.Form7().renderToPdf(pdf); }), 150);
+    report("Horas de frío report page -> PDF", medianMs(pages, [&] { app.screen<TForm8>().renderToPdf(pdf); }), 150);
+    report("Suma de temperatura report page -> PDF", medianMs(pages, [&] { app.screen<TForm6>().renderToPdf(pdf); }), 150);
+    report("Climatograma report page -> PDF", medianMs(pages, [&] { app.screen<TForm7>().renderToPdf(pdf); }), 150);
     return 0;
 }

@@ -9,14 +9,20 @@
 
 namespace verdeval::TablaETP {
 
-using Evapotranspiracion::celdas;
+using Evapotranspiracion::cantidadMetodos;
+using Evapotranspiracion::metodos;
+
+namespace {
+
+QString nombreDeSerie(int k) { return QStringLiteral("Series") + QString::number(k + 1); }
+
+} // namespace
 
 QList<QLabel *> agregarFilas(kit::MonthTable &tabla, const QString &antes)
 {
     QList<QLabel *> out;
-    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
-        tabla.addCellRow(antes + QLatin1String(celdas[k].rotulo), QLatin1String(celdas[k].prefijo), 12,
-                         QLatin1String(celdas[k].total));
+    for (const Evapotranspiracion::Descripcion &m : metodos) {
+        tabla.addCellRow(antes + QLatin1String(m.rotulo), QLatin1String(m.prefijo), 12, QLatin1String(m.total));
         out << tabla.lastTitle();
     }
     return out;
@@ -24,28 +30,50 @@ QList<QLabel *> agregarFilas(kit::MonthTable &tabla, const QString &antes)
 
 void escribir(Screen &pantalla, const TResultadosETP &resultados)
 {
-    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
+    for (int k = 0; k < cantidadMetodos; ++k) {
         // A method the latest calculation did not reach shows nothing.
         const TResultadosETP::Metodo &r = resultados.metodos[k];
         for (int m = 1; m <= 12; ++m)
-            pantalla.setText(QLatin1String(celdas[k].prefijo), m, r.alcanzado ? floatToStr(r.meses[m - 1]) : QString());
-        pantalla.setText(QLatin1String(celdas[k].total), r.alcanzado ? floatToStr(r.total) : QString());
+            pantalla.setText(QLatin1String(metodos[k].prefijo), m, r.alcanzado ? floatToStr(r.meses[m - 1]) : QString());
+        pantalla.setText(QLatin1String(metodos[k].total), r.alcanzado ? floatToStr(r.total) : QString());
     }
 }
 
 void vaciar(Screen &pantalla, bool totales)
 {
-    for (const Evapotranspiracion::Celdas &c : celdas) {
-        for (int m = 1; m <= 12; ++m)
-            pantalla.setText(QLatin1String(c.prefijo), m, QString());
+    for (const Evapotranspiracion::Descripcion &m : metodos) {
+        for (int mes = 1; mes <= 12; ++mes)
+            pantalla.setText(QLatin1String(m.prefijo), mes, QString());
         if (totales)
-            pantalla.setText(QLatin1String(c.total), QString());
+            pantalla.setText(QLatin1String(m.total), QString());
     }
 }
 
-void llenarSerie(ChartSeries &serie, const Evapotranspiracion::Meses &valores)
+void agregarLineas(Chart &chart, bool informe)
 {
-    chartYear::fill(serie, valores, floatToStr);
+    for (int k = 0; k < cantidadMetodos; ++k) {
+        const Linea &l = lineas[k];
+        ChartSeries *serie = chart.addLine(nombreDeSerie(k),
+                                           QString::fromUtf8(informe ? l.tituloInforme : l.tituloPantalla),
+                                           QColor(informe ? l.colorInforme : l.colorPantalla));
+        serie->setMarksVisible(false);
+        if (informe)
+            serie->setPen(2, l.trazoInforme);
+    }
+}
+
+void llenarLineas(Chart &chart, const TResultadosETP &resultados)
+{
+    for (int k = 0; k < cantidadMetodos; ++k) {
+        ChartSeries *serie = chart.series(nombreDeSerie(k));
+        if (!serie)
+            qFatal("The chart %s has no line %s", qPrintable(chart.objectName()), qPrintable(nombreDeSerie(k)));
+        const TResultadosETP::Metodo &r = resultados.metodos[k];
+        if (r.alcanzado)
+            chartYear::fill(*serie, r.meses, floatToStr);
+        else
+            serie->Clear();
+    }
 }
 
 } // namespace verdeval::TablaETP

@@ -3,6 +3,7 @@
 
 #include "evapotranspiration/UnitEpotencial.h"
 #include "evapotranspiration/UnitIngresoInformacion.h"
+#include "evapotranspiration/calc/Evapotranspiracion.h"
 #include "platform/Widgets.h"
 
 #include <QGridLayout>
@@ -36,17 +37,6 @@ QLabel *richText(const QString &html, bool bold, int pointDelta, QWidget *parent
     l->setWordWrap(true);
     return l;
 }
-
-const struct {
-    const char *method;
-    const char *formula;
-} kFormulas[] = {
-    {"Thornthwaite", "ETP = 16 × (10 × tm / I )ª"},
-    {"Turc", "ETP = fi × [tm/(tm+15)] × [Rgi+50] × ci"},
-    {"Hargreaves", "ETP = 0,0023 × Ra × (tmax-tmin)^0,5 × (tm+17,8) "},
-    {"Penman/FAO", "ETP = Δ/(Δ+γ*) × (1/λ<sub>v</sub> × {Rn-G}) + γ/(Δ+γ*) × "
-                   "(900 × U<sub>2</sub>/{tm+273}) × (es-ea)"},
-};
 
 const struct {
     const char *symbol;
@@ -101,8 +91,8 @@ void TFEtpExp::build()
     formulas->setColumnStretch(0, 1);
     formulas->setColumnStretch(1, 5);
     int row = 1;
-    for (const auto &f : kFormulas) {
-        QLabel *method = richText(QString::fromUtf8(f.method), true, 2, this);
+    for (const Evapotranspiracion::Descripcion &f : Evapotranspiracion::metodos) {
+        QLabel *method = richText(QString::fromUtf8(f.nombre), true, 2, this);
         method->setContentsMargins(6, 0, 0, 0);
         formulas->addWidget(method, row, 0);
         formulas->addWidget(richText(QString::fromUtf8(f.formula), false, 2, this), row, 1);

@@ -5,7 +5,7 @@
 
 namespace verdeval {
 
-// The formulas of the four evapotranspiration methods and the meaning of their symbols.
+// The formula of each evapotranspiration method and the meaning of their symbols.
 class TFEtpExp : public Screen
 {
     Q_OBJECT

@@ -58,18 +58,18 @@ void TFEPotencial::build()
     body()->addWidget(heading);
     body()->addSpacing(30);
 
-    auto *data = link(QStringLiteral("Label2"), QStringLiteral("- Información necesaria para los cálculos."), this);
+    auto *datos = link(QStringLiteral("Label2"), QStringLiteral("- Información necesaria para los cálculos."), this);
     auto *formulas = link(QStringLiteral("Label6"), QStringLiteral("- Expresiones de cálculo."), this);
     auto *entry = link(QStringLiteral("Label4"), QStringLiteral("- Ingreso de información, resultados y gráficos."), this);
     body()->addWidget(section(QStringLiteral("Aspectos generales:"), this));
-    body()->addWidget(data);
+    body()->addWidget(datos);
     body()->addWidget(formulas);
     body()->addSpacing(24);
     body()->addWidget(section(QStringLiteral("Cálculo de la Evapotranspiración potencial mensual por diferentes métodos:"), this));
     body()->addWidget(entry);
     body()->addStretch(1);
 
-    onClick(data, &TFEPotencial::Label2Click);
+    onClick(datos, &TFEPotencial::Label2Click);
     onClick(formulas, &TFEPotencial::Label6Click);
     onClick(entry, &TFEPotencial::Label4Click);
     onClick(back, &TFEPotencial::BVolverIndiceClick);

@@ -6,7 +6,6 @@
 #include "evapotranspiration/UnitReporte.h"
 #include "output/Chart.h"
 #include "platform/Widgets.h"
-#include "platform/core/NumberText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,12 +51,7 @@ void TGraficoETP::build()
     chart->leftAxis().title = QStringLiteral("Milímetros/mes");
     chart->leftAxis().setMinimumFixed(0);
     chart->leftAxis().increment = 10;
-    chart->addLine(QStringLiteral("Series1"), QStringLiteral("ET (Thornthwaite)"), Qt::red);
-    chart->addLine(QStringLiteral("Series2"), QStringLiteral("ET (Turc) "), kit::green);
-    chart->addLine(QStringLiteral("Series3"), QStringLiteral("ET (Hargreaves)"), kit::olive);
-    chart->addLine(QStringLiteral("Series4"), QStringLiteral("ET (Penman-FAO)"), Qt::blue);
-    for (ChartSeries *s : chart->allSeries())
-        s->setMarksVisible(false);
+    TablaETP::agregarLineas(*chart, false);
     body()->addWidget(chart, 1);
 
     auto *print = kit::button(QStringLiteral("Button1"), QStringLiteral("Imprimir Informe"), this);
@@ -73,21 +67,20 @@ void TGraficoETP::build()
     onClick(print, &TGraficoETP::Button1Click);
 }
 
+void TGraficoETP::mostrar(const TResultadosETP &resultados, const QString &estacion, const LugarInforme &lugar)
+{
+    m_resultados = resultados;
+    m_estacion = estacion;
+    m_lugar = lugar;
+}
+
 void TGraficoETP::OnActivate()
 {
-    TFIngresoInformacion &entrada = peer<TFIngresoInformacion>();
-    const TResultadosETP &r = entrada.resultados();
-    TablaETP::escribir(*this, r);
+    TablaETP::escribir(*this, m_resultados);
     m_chart->titleClear();
-    m_chart->titleAdd(entrada.text(QStringLiteral("EEstacion")));
-    const QList<ChartSeries *> series = m_chart->allSeries();
+    m_chart->titleAdd(m_estacion);
     // A line for each method the latest calculation reached; the legend keeps every entry.
-    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
-        if (r.metodos[k].alcanzado)
-            TablaETP::llenarSerie(*series.at(k), r.metodos[k].meses);
-        else
-            series.at(k)->Clear();
-    }
+    TablaETP::llenarLineas(*m_chart, m_resultados);
 }
 
 void TGraficoETP::OnClose() { TablaETP::vaciar(*this, false); }
@@ -95,30 +88,7 @@ void TGraficoETP::OnClose() { TablaETP::vaciar(*this, false); }
 void TGraficoETP::Button1Click()
 {
     TForm2 &reporte = peer<TForm2>();
-    for (const Evapotranspiracion::Celdas &c : Evapotranspiracion::celdas) {
-        reporte.copyTexts(*this, QLatin1String(c.prefijo), 12);
-        reporte.setText(QLatin1String(c.total), text(QLatin1String(c.total)));
-    }
-    TFIngresoInformacion &entrada = peer<TFIngresoInformacion>();
-    // Penman-FAO's own parameters, when the latest calculation reached it.
-    const TResultadosETP &resultados = entrada.resultados();
-    QStringList parametros{QString(), QString()};
-    if (resultados[Evapotranspiracion::Penman].alcanzado)
-        parametros = QStringList{floatToStr(resultados.anemometro), floatToStr(resultados.albedo)};
-    reporte.setPlace(entrada.lugarInforme(), parametros);
-    Chart &chart = reporte.QRChart1();
-    chart.titleClear();
-    chart.titleAdd(entrada.text(QStringLiteral("EEstacion")));
-    chart.setBottomAxisMonthSlots();
-    // The lines of the methods the latest calculation reached, as on the screen.
-    const QList<ChartSeries *> series = chart.allSeries();
-    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k) {
-        const TResultadosETP::Metodo &r = entrada.resultados().metodos[k];
-        if (r.alcanzado)
-            TablaETP::llenarSerie(*series.at(k), r.meses);
-        else
-            series.at(k)->Clear();
-    }
+    reporte.fill(m_resultados, m_estacion, m_lugar);
     reporte.Preview(this);
 }
 

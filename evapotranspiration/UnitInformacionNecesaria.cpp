@@ -3,6 +3,7 @@
 
 #include "evapotranspiration/UnitEpotencial.h"
 #include "evapotranspiration/UnitIngresoInformacion.h"
+#include "evapotranspiration/calc/Evapotranspiracion.h"
 #include "platform/Widgets.h"
 
 #include <QFrame>
@@ -12,30 +13,6 @@
 #include <QVBoxLayout>
 
 namespace verdeval {
-
-namespace {
-
-// Which methods need each datum: Thornthwaite, Turc, Hargreaves, Penman/FAO. Each column
-// lists the rows that must be complete before that method's result row is filled: Turc, like
-// Hargreaves, needs the heliophany and the humidity of the place.
-const struct {
-    const char *datum;
-    bool needed[4];
-} kData[] = {
-    {"Latitud (en grados y minutos)", {true, true, true, true}},
-    {"Temperatura media mensual (°C)", {true, true, true, true}},
-    {"Temp. media de máximas (°C)", {false, true, true, true}},
-    {"Temp. media de mínimas (°C)", {false, true, true, true}},
-    {"Heliofanía efectiva (hs/día)", {false, true, true, true}},
-    {"Humedad relativa (%)", {false, true, true, true}},
-    {"Presión atmosférica (hPa)", {false, false, false, true}},
-    {"Velocidad del viento (Km/h)", {false, false, false, true}},
-    {"Altura de la estación (metros)", {false, false, false, true}},
-    {"Altura del anemómetro (metros)", {false, false, false, true}},
-    {"Albedo (%)", {false, false, false, true}},
-};
-
-} // namespace
 
 TFEtpInformacion::TFEtpInformacion(ScreenHost &host)
     : Screen(host, "TFEtpInformacion", QStringLiteral("Información necesaria para los cálculos"))
@@ -54,22 +31,25 @@ void TFEtpInformacion::build()
     body()->addWidget(heading);
     body()->addSpacing(8);
 
-    // Twelve bordered strips, one header and eleven data rows, each spanning the five columns.
+    // Bordered strips, one header and a row per datum, each spanning the datum's column and a
+    // column per method. A star says that the method needs the datum: the same gate the
+    // calculation opens before it reaches the method.
+    using namespace Evapotranspiracion;
+    const int columnas = 1 + cantidadMetodos;
     auto *table = new QGridLayout();
     table->setHorizontalSpacing(0);
     table->setVerticalSpacing(2);
     table->setColumnStretch(0, 5);
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c < columnas; ++c)
         table->setColumnStretch(c, 2);
-    auto addStrip = [this, table](int row, const QStringList &texts, const bool *stars) {
+    auto addStrip = [this, table, columnas](int row, const QStringList &texts, bool header) {
         auto *strip = new QFrame(this);
         strip->setFrameStyle(QFrame::Box | QFrame::Plain);
         strip->setMinimumHeight(30);
         kit::paintSilver(strip);
-        table->addWidget(strip, row, 0, 1, 5);
-        for (int c = 0; c < 5; ++c) {
-            const bool header = !stars;
-            QString t = header ? texts.at(c) : c == 0 ? texts.at(0) : stars[c - 1] ? QStringLiteral("*") : QString();
+        table->addWidget(strip, row, 0, 1, columnas);
+        for (int c = 0; c < columnas; ++c) {
+            const QString &t = texts.at(c);
             QLabel *l = kit::caption(t, header || c > 0, this);
             if (!header && c > 0) {
                 QFont f = l->font();
@@ -81,10 +61,16 @@ void TFEtpInformacion::build()
             table->addWidget(l, row, c);
         }
     };
-    addStrip(0, {"Datos", "Thornthwaite", "Turc", "Hargreaves", "Penman/FAO"}, nullptr);
-    int row = 1;
-    for (const auto &d : kData)
-        addStrip(row++, {QString::fromUtf8(d.datum)}, d.needed);
+    QStringList header{QStringLiteral("Datos")};
+    for (const Descripcion &m : metodos)
+        header << QString::fromUtf8(m.nombre);
+    addStrip(0, header, true);
+    for (int d = 0; d < cantidadDatos; ++d) {
+        QStringList texts{QString::fromUtf8(rotulosDatos[d])};
+        for (const Descripcion &m : metodos)
+            texts << (incluye(m.necesita, Dato(d)) ? QStringLiteral("*") : QString());
+        addStrip(1 + d, texts, false);
+    }
     body()->addLayout(table);
     body()->addSpacing(12);
 

@@ -31,18 +31,9 @@ void TFIngresoInformacion::build()
 
     // The input grid, one row per monthly series, January to December.
     auto *inputs = new kit::MonthTable(QStringLiteral("Panel1"), kit::monthsJanDec, QString(), 250, this);
-    const struct {
-        const char *caption;
-        const char *prefix;
-    } series[] = {
-        {"Temperatura media mensual (°C)", "ETMMe"}, {"Temp. máx. media (°C)", "ETMMa"},
-        {"Temp. mín. media (°C)", "ETMMi"},          {"Heliofanía efectiva (hs/día)", "EHE"},
-        {"Humedad relativa (%)", "EHR"},             {"Presión atmosférica (hPa)", "EPA"},
-        {"Velocidad del viento (Km/h)", "EVV"},
-    };
     QList<QWidget *> order{box(QStringLiteral("EEstacion"))};
-    for (const auto &s : series)
-        for (QLineEdit *e : inputs->addBoxRow(QString::fromUtf8(s.caption), QString::fromLatin1(s.prefix)))
+    for (const Evapotranspiracion::FilaDeEntrada &f : Evapotranspiracion::filasDeEntrada)
+        for (QLineEdit *e : inputs->addBoxRow(QString::fromUtf8(f.rotulo), QString::fromLatin1(f.prefijo)))
             order << e;
     body()->addWidget(inputs);
     body()->addSpacing(6);
@@ -51,20 +42,12 @@ void TFIngresoInformacion::build()
     auto *single = new QGridLayout();
     single->setHorizontalSpacing(8);
     single->setVerticalSpacing(3);
-    const struct {
-        const char *caption;
-        const char *name;
-    } values[] = {
-        {"Altura de la estación (metros sobre el nivel del mar)", "EAE"},
-        {"Altura del anemómetro (metros)", "EAA"},
-        {"Albedo (%)", "EA"},
-    };
     int r = 0;
-    for (const auto &v : values) {
-        QLineEdit *e = kit::box(QString::fromLatin1(v.name), 64, this);
-        QLabel *c = kit::caption(QString::fromUtf8(v.caption), true, this);
-        kit::tieCaption(c, e);
-        single->addWidget(c, r, 0);
+    for (const Evapotranspiracion::CajaDeEntrada &c : Evapotranspiracion::cajasDeEntrada) {
+        QLineEdit *e = kit::box(QString::fromLatin1(c.nombre), 64, this);
+        QLabel *caption = kit::caption(QString::fromUtf8(c.rotulo), true, this);
+        kit::tieCaption(caption, e);
+        single->addWidget(caption, r, 0);
         single->addWidget(e, r, 1);
         order << e;
         ++r;
@@ -98,15 +81,7 @@ void TFIngresoInformacion::build()
 
 void TFIngresoInformacion::receive(const TDatosLocalidad &place)
 {
-    placeBoxes::fillStation(*this, place);
-    placeBoxes::fillMonths(*this, QStringLiteral("ETMMe"), place.T);
-    placeBoxes::fillMonths(*this, QStringLiteral("ETMMa"), place.TMa);
-    placeBoxes::fillMonths(*this, QStringLiteral("ETMMi"), place.TMi);
-    placeBoxes::fillMonths(*this, QStringLiteral("EHE"), place.HE);
-    placeBoxes::fillMonths(*this, QStringLiteral("EHR"), place.HR);
-    placeBoxes::fillMonths(*this, QStringLiteral("EPA"), place.PA);
-    placeBoxes::fillMonths(*this, QStringLiteral("EVV"), place.VV);
-    setText(QStringLiteral("EAE"), place.EAltitud);
+    setTexts(Evapotranspiracion::cajasDeLugar(place));
     m_lugar.recibir(place);
 }
 
@@ -121,32 +96,14 @@ void TFIngresoInformacion::OnActivate() { TablaETP::vaciar(*this, true); }
 
 void TFIngresoInformacion::BCalcularClick()
 {
-    const auto fila = [this](const char *prefijo) {
-        QStringList textos;
-        for (int m = 1; m <= 12; ++m)
-            textos << text(QLatin1String(prefijo), m);
-        return textos;
-    };
-    Evapotranspiracion::Entrada entrada;
-    entrada.grados = text(QStringLiteral("EGrados"));
-    entrada.minutos = text(QStringLiteral("EMinutos"));
-    entrada.hemisferio = text(QStringLiteral("EHemisferio"));
-    entrada.T = fila("ETMMe");
-    entrada.Tx = fila("ETMMa");
-    entrada.Tn = fila("ETMMi");
-    entrada.n = fila("EHE");
-    entrada.HR = fila("EHR");
-    entrada.P = fila("EPA");
-    entrada.V = fila("EVV");
-    entrada.altitud = text(QStringLiteral("EAE"));
-    entrada.anemometro = text(QStringLiteral("EAA"));
-    entrada.albedo = text(QStringLiteral("EA"));
-    Evapotranspiracion::calcular(entrada, m_estado, output());
+    Evapotranspiracion::calcular(Evapotranspiracion::entradaDeCajas(boxTexts()), m_estado, output());
 }
 
 void TFIngresoInformacion::BMostrarGClick()
 {
-    peer<TGraficoETP>().present();
+    TGraficoETP &graficos = peer<TGraficoETP>();
+    graficos.mostrar(m_estado.resultados, text(QStringLiteral("EEstacion")), lugarInforme());
+    graficos.present();
     closeScreen();
 }
 

@@ -11,7 +11,7 @@
 namespace verdeval {
 
 // The evapotranspiration entry screen: the station, its latitude and seven monthly series, the
-// station and anemometer heights and the albedo, and under them the four result rows. It holds
+// station and anemometer heights and the albedo, and under them a result row per method. It holds
 // the results (TResultadosETP) that the results screen and the report show.
 class TFIngresoInformacion : public ModuleScreen
 {
@@ -34,7 +34,7 @@ public:
 
 protected:
     const Campos &campos() const override;
-    // Every time the screen becomes active (also when a message it showed closes) the 52 result
+    // Every time the screen becomes active (also when a message it showed closes) the result
     // cells are emptied; the boxes and the held results stay.
     void OnActivate() override;
 

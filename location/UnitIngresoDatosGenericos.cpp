@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "location/UnitIngresoDatosGenericos.h"
 
+#include "location/calc/ValoresAnuales.h"
 #include "platform/MonthBox.h"
 #include "platform/Widgets.h"
 #include "platform/core/Latitude.h"
@@ -113,10 +114,7 @@ void TFIngresoDatosGenericos::EPP12Exit()
 {
     for (int m = 1; m <= 12; ++m)
         m_pp[m - 1] = number(QStringLiteral("EPP"), m);
-    double sum = 0;
-    for (double v : m_pp)
-        sum += v;
-    m_ppTotal = sum;
+    m_ppTotal = valoresAnuales::suma(m_pp);
     setText(QStringLiteral("EPPT"), floatToStr(m_ppTotal));
 }
 
@@ -131,10 +129,7 @@ void TFIngresoDatosGenericos::ET12Exit()
     }
     for (int m = 1; m <= 12; ++m)
         m_t[m - 1] = number(QStringLiteral("ET"), m);
-    double sum = 0;
-    for (double v : m_t)
-        sum += v;
-    m_tMean = sum / 12;
+    m_tMean = valoresAnuales::media(m_t);
     setText(QStringLiteral("ETT"), floatToStrF(m_tMean, 1));
 }
 
@@ -167,16 +162,12 @@ void TFIngresoDatosGenericos::Button1Click()
         pp[m - 1] = number(QStringLiteral("EPP"), m);
     for (int m = 1; m <= 12; ++m)
         t[m - 1] = number(QStringLiteral("ET"), m);
-    double ppSum = 0;
-    double tSum = 0;
-    for (int k = 0; k < 12; ++k) {
-        ppSum += pp[k];
-        tSum += t[k];
-    }
+    const double ppTotal = valoresAnuales::suma(pp);
+    const double tMean = valoresAnuales::media(t);
     m_pp = pp;
     m_t = t;
-    m_ppTotal = ppSum;
-    m_tMean = tSum / 12;
+    m_ppTotal = ppTotal;
+    m_tMean = tMean;
     setText(QStringLiteral("EPPT"), floatToStr(m_ppTotal));
     setText(QStringLiteral("ETT"), floatToStrF(m_tMean, 1));
 

@@ -252,7 +252,7 @@ void Chart::contextMenuEvent(QContextMenuEvent *event)
 QString Chart::dataText() const
 {
     const chartdrawing::Content c = content();
-    const chartscale::BottomData data = chartdrawing::bottomData(c);
+    const chartscale::BottomData bottom = chartdrawing::bottomData(c);
     std::vector<chartscale::TableColumn> columns;
     for (const ChartSeries *s : c.series) {
         chartscale::TableColumn column{s->title(), {}};
@@ -261,7 +261,7 @@ QString Chart::dataText() const
         columns.push_back(std::move(column));
     }
     return chartscale::tabSeparated(m_bottom.title, columns,
-                                    [&](double x) { return chartscale::bottomLabel(m_bottom, data, x); });
+                                    [&](double x) { return chartscale::bottomLabel(m_bottom, bottom, x); });
 }
 
 void Chart::copyData()

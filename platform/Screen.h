@@ -38,11 +38,12 @@ public:
     ScreenHost &host() const { return m_host; }
     // The program's dialog seam, for this screen and the controls on it.
     Dialogs &dialogs() const { return m_host.dialogs(); }
-    // Another screen of the program, by its class.
+    // Another screen of the program, by its class; one never created stops the program with
+    // its class name.
     template <class T>
     T &peer() const
     {
-        return *static_cast<T *>(m_host.screenOfType(T::staticMetaObject));
+        return m_host.screen<T>();
     }
 
     // A screen is created at start-up, but its boxes, cells and charts are made the first time

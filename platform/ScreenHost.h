@@ -22,6 +22,15 @@ public:
     // The one screen of the given class; nullptr when there is none.
     virtual Screen *screenOfType(const QMetaObject &type) const = 0;
 
+    // The one screen of class T. A class that was never created stops the program with its
+    // name: a screen missing from the application object is a programming error.
+    template <class T>
+    T &screen() const
+    {
+        return static_cast<T &>(requireScreen(T::staticMetaObject));
+    }
+    Screen &requireScreen(const QMetaObject &type) const;
+
 protected:
     ~ScreenHost() = default;
 };

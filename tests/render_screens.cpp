@@ -77,10 +77,10 @@ int main(int argc, char **argv)
     app.dialogs->onPreview = [&](Printable &p) { r.report(p); };
     app.dialogs->onModal = [&](Screen &s) { r.grab(s); };
     app->start();
-    r.grab(app->FInicial());
+    r.grab(app->screen<TFInicial>());
 
     // A locality with all eight series, from the sample database built next to this tool.
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     const QString sample = QFileInfo(QCoreApplication::applicationDirPath() + "/../sample-db").absoluteFilePath();
     index.setDriveMap(DriveMap::mountFolders(sample, sample));
     index.present();
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
                               {"Label16", "TFClimatograma"}};
     for (const Module &m : modules) {
         index.present();
-        // Evapotranspiration reaches all four methods with a locality that has every series.
+        // Evapotranspiration reaches every method with a locality that has every series.
         const bool etp = QLatin1String(m.screen) == QLatin1String("TFIngresoInformacion");
         if (etp)
             (void)test::type(index, "cbloc", "Bahía Blanca");

@@ -55,16 +55,13 @@ void TFHF::build()
 
 void TFHF::receive(const TDatosLocalidad &place)
 {
-    placeBoxes::fillStation(*this, place);
-    placeBoxes::fillMonths(*this, QStringLiteral("ETmi"), place.TMi);
+    setTexts(HorasFrio::cajasDeLugar(place));
     m_lugar.recibir(place);
 }
 
 void TFHF::BCalcularClick()
 {
-    const HorasFrio::Entrada entrada{text(QStringLiteral("EGrados")), text(QStringLiteral("EMinutos")),
-                                     text(QStringLiteral("EHemisferio")), texts(QStringLiteral("ETmi"))};
-    HorasFrio::calcular(entrada, m_valores, output());
+    HorasFrio::calcular(HorasFrio::entradaDeCajas(boxTexts()), m_valores, output());
 }
 
 void TFHF::BImprimirClick()

@@ -106,9 +106,7 @@ void TFST::build()
 
 void TFST::receive(const TDatosLocalidad &place)
 {
-    placeBoxes::fillStation(*this, place);
-    placeBoxes::fillMonths(*this, QStringLiteral("ET"), place.T);
-    setText(QStringLiteral("ETT"), place.ETT);
+    setTexts(SumaTemperatura::cajasDeLugar(place));
     m_lugar.recibir(place);
 }
 
@@ -125,10 +123,7 @@ void TFST::OnActivate()
 
 void TFST::BCalcularClick()
 {
-    const SumaTemperatura::Entrada entrada{text(QStringLiteral("EGrados")), text(QStringLiteral("EMinutos")),
-                                           text(QStringLiteral("EHemisferio")), texts(QStringLiteral("ET")),
-                                           text(QStringLiteral("ETB"))};
-    SumaTemperatura::calcular(entrada, m_valores, output());
+    SumaTemperatura::calcular(SumaTemperatura::entradaDeCajas(boxTexts()), m_valores, output());
     m_calculado = true;
     dibujar(*m_chart, 1, text(QStringLiteral("EEstacion")), m_valores);
 }

@@ -105,12 +105,12 @@ void build(const QString &connection, const QString &path, const StationData &da
             const Series *series = data.preferred(key, table.second);
             if (!series || !series->complete())
                 continue;
-            const QVariantList months = series->values();
+            const QVariantList monthValues = series->values();
             QSqlQuery &insert = *seriesInsert.at(std::size_t(t));
             insert.bindValue(0, province);
             insert.bindValue(1, key);
             for (int m = 0; m < 12; ++m)
-                insert.bindValue(2 + m, months.at(m));
+                insert.bindValue(2 + m, monthValues.at(m));
             if (!insert.exec())
                 fail(QStringLiteral("%1 %2: %3").arg(table.first, key, insert.lastError().text()));
         }

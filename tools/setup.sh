@@ -22,7 +22,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test command also makes every compiler warning an error, and makes the tests that read a
+# PDF back fail rather than skip when the poppler tools are missing.
+options=()
+if [ "$mode" = test ]; then
+  options+=(-DVERDEVAL_WERROR=ON -DVERDEVAL_REQUIRE_PDF_TOOLS=ON)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 cmake --build build -j"$(nproc)"
 
 case "$mode" in

@@ -133,23 +133,14 @@ void TFBHC::build()
 
 void TFBHC::receive(const TDatosLocalidad &place)
 {
-    placeBoxes::fillClimate(*this, place);
+    setTexts(BalanceHidrico::cajasDeLugar(place));
     m_lugar.recibir(place);
 }
 
 void TFBHC::BCalcularClick()
 {
-    BalanceHidrico::Entrada entrada;
-    entrada.grados = text(QStringLiteral("EGrados"));
-    entrada.minutos = text(QStringLiteral("EMinutos"));
-    entrada.hemisferio = text(QStringLiteral("EHemisferio"));
-    for (int m = 1; m <= 12; ++m) {
-        entrada.T << text(QStringLiteral("ET"), m);
-        entrada.PP << text(QStringLiteral("EPP"), m);
-    }
-    entrada.CC = text(QStringLiteral("ECC"));
     m_completo = false;
-    BalanceHidrico::calcular(entrada, m_valores, output());
+    BalanceHidrico::calcular(BalanceHidrico::entradaDeCajas(boxTexts()), m_valores, output());
     m_completo = true;
 }
 

@@ -2,6 +2,7 @@
 #include "evapotranspiration/calc/Evapotranspiracion.h"
 
 #include "evapotranspiration/calc/PenmanFAO.h"
+#include "location/calc/CajasEstacion.h"
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "platform/core/Errors.h"
@@ -51,9 +52,9 @@ const std::array<std::array<QString, 13>, cantidadMetodos> &nombresDeCeldas()
     static const auto nombres = [] {
         std::array<std::array<QString, 13>, cantidadMetodos> n;
         for (int k = 0; k < cantidadMetodos; ++k) {
-            n[k][0] = QLatin1String(celdas[k].total);
+            n[k][0] = QLatin1String(metodos[k].total);
             for (int m = 1; m <= 12; ++m)
-                n[k][m] = QLatin1String(celdas[k].prefijo) + QString::number(m);
+                n[k][m] = QLatin1String(metodos[k].prefijo) + QString::number(m);
         }
         return n;
     }();
@@ -91,20 +92,43 @@ Meses ajustar(const Meses &e, const Sol &sol)
 
 const Campos &campos()
 {
-    static const Campos campos = camposLatitud() + Campos{
-        {QStringLiteral("ETMMe"), QStringLiteral("Temperatura media mensual (°C)"), monthsJanDec},
-        {QStringLiteral("ETMMa"), QStringLiteral("Temp. máx. media (°C)"), monthsJanDec},
-        {QStringLiteral("ETMMi"), QStringLiteral("Temp. mín. media (°C)"), monthsJanDec},
-        {QStringLiteral("EHE"), QStringLiteral("Heliofanía efectiva (hs/día)"), monthsJanDec},
-        {QStringLiteral("EHR"), QStringLiteral("Humedad relativa (%)"), monthsJanDec},
-        {QStringLiteral("EPA"), QStringLiteral("Presión atmosférica (hPa)"), monthsJanDec},
-        {QStringLiteral("EVV"), QStringLiteral("Velocidad del viento (Km/h)"), monthsJanDec},
-        {QStringLiteral("EAE"), QStringLiteral("Altura de la estación (metros sobre el nivel del mar)"), {}},
-        {QStringLiteral("EAA"), QStringLiteral("Altura del anemómetro (metros)"), {}},
-        {QStringLiteral("EA"), QStringLiteral("Albedo (%)"), {}},
-    };
+    static const Campos campos = [] {
+        Campos c = camposLatitud();
+        for (const FilaDeEntrada &f : filasDeEntrada)
+            c = c + Campos{{QString::fromLatin1(f.prefijo), QString::fromUtf8(f.rotulo), monthsJanDec}};
+        for (const CajaDeEntrada &u : cajasDeEntrada)
+            c = c + Campos{{QString::fromLatin1(u.nombre), QString::fromUtf8(u.rotulo), {}}};
+        return c;
+    }();
     return campos;
 }
+
+BoxTexts cajasDeLugar(const TDatosLocalidad &place)
+{
+    BoxTexts b = cajasEstacion(place);
+    for (const FilaDeEntrada &f : filasDeEntrada)
+        b.setRow(QLatin1String(f.prefijo), (place.*f.serie).list());
+    for (const CajaDeEntrada &c : cajasDeEntrada)
+        if (c.delLugar)
+            b.set(QLatin1String(c.nombre), place.*c.delLugar);
+    return b;
+}
+
+Entrada entradaDeCajas(const BoxTexts &cajas)
+{
+    Entrada e;
+    e.grados = cajas.text(QStringLiteral("EGrados"));
+    e.minutos = cajas.text(QStringLiteral("EMinutos"));
+    e.hemisferio = cajas.text(QStringLiteral("EHemisferio"));
+    for (const FilaDeEntrada &f : filasDeEntrada)
+        for (int m = 1; m <= 12; ++m)
+            (e.*f.textos) << cajas.text(QLatin1String(f.prefijo), m);
+    for (const CajaDeEntrada &c : cajasDeEntrada)
+        e.*c.texto = cajas.text(QLatin1String(c.nombre));
+    return e;
+}
+
+Entrada entradaDeLugar(const TDatosLocalidad &place) { return entradaDeCajas(cajasDeLugar(place)); }
 
 IndiceCalorico indiceCalorico(const Meses &T)
 {
@@ -167,14 +191,108 @@ TResultadosETP::Metodo redondeado(const Meses &valores)
     return r;
 }
 
+namespace {
+
+// The rows the methods reached so far have converted, and the sun of the place.
+struct Leidos {
+    Datos datos = 0;
+    Meses T{}, Tx{}, Tn{}, n{}, HR{}, P{}, V{};
+    double z = 0, h = 0, albedo = 0;
+    Sol sol{};
+};
+
+// Whether the entry holds every box of a datum.
+bool completo(const Entrada &e, Dato d)
+{
+    switch (d) {
+    case Latitud: return !e.grados.isEmpty() && !e.minutos.isEmpty() && !e.hemisferio.isEmpty();
+    case Temperatura: return completa(e.T);
+    case Maxima: return completa(e.Tx);
+    case Minima: return completa(e.Tn);
+    case Heliofania: return completa(e.n);
+    case Humedad: return completa(e.HR);
+    case Presion: return completa(e.P);
+    case Viento: return completa(e.V);
+    case Altitud: return !e.altitud.isEmpty();
+    case Anemometro: return !e.anemometro.isEmpty();
+    case Albedo: return !e.albedo.isEmpty();
+    case cantidadDatos: break;
+    }
+    return false;
+}
+
+// Converts a datum's boxes; a bad text names its box. The latitude and the mean temperatures
+// are read before any method, the latitude through its hemisphere rule.
+void leerDato(const Entrada &e, Dato d, Leidos &l)
+{
+    switch (d) {
+    case Latitud:
+    case Temperatura: break;
+    case Maxima: l.Tx = leer(e.Tx, "ETMMa"); break;
+    case Minima: l.Tn = leer(e.Tn, "ETMMi"); break;
+    case Heliofania: l.n = leer(e.n, "EHE"); break;
+    case Humedad: l.HR = leer(e.HR, "EHR"); break;
+    case Presion: l.P = leer(e.P, "EPA"); break;
+    case Viento: l.V = leer(e.V, "EVV"); break;
+    case Altitud: l.z = strToFloat(e.altitud, QStringLiteral("EAE")); break;
+    case Anemometro: l.h = strToFloat(e.anemometro, QStringLiteral("EAA")); break;
+    case Albedo: l.albedo = strToFloat(e.albedo, QStringLiteral("EA")); break;
+    case cantidadDatos: break;
+    }
+    l.datos |= 1u << d;
+}
+
+Meses metodoThornthwaite(const Leidos &l) { return thornthwaite(l.T, l.sol); }
+Meses metodoTurc(const Leidos &l) { return turc(l.T, l.n, l.HR, l.sol); }
+Meses metodoHargreaves(const Leidos &l) { return hargreaves(l.T, l.Tx, l.Tn, l.sol); }
+Meses metodoPenman(const Leidos &l)
+{
+    PenmanFAO::Datos d;
+    d.T = l.T;
+    d.Tx = l.Tx;
+    d.Tn = l.Tn;
+    d.n = l.n;
+    d.HR = l.HR;
+    for (int m = 0; m < 12; ++m) {
+        d.N[m] = l.sol[m].N;
+        d.RMJ[m] = l.sol[m].RMJ;
+    }
+    d.P = l.P;
+    d.V = l.V;
+    d.z = l.z;
+    d.h = l.h;
+    d.albedo = l.albedo;
+    try {
+        return PenmanFAO::calcular(d).ETPM;
+    } catch (const CalcError &e) {
+        // The wind at 2 m comes from a logarithm of the anemometer height that has no value at
+        // 0.08 m and below.
+        if (d.h > 0.08)
+            throw;
+        throw e.withField(QStringLiteral("EAA")).withDetail(
+            campos().rotulo(QStringLiteral("EAA")) + QStringLiteral(": debe ser mayor que 0.08 m."));
+    }
+}
+
+// Each method's calculation, in the order of Metodo; it may use only the data of its gate.
+using Funcion = Meses (*)(const Leidos &);
+constexpr std::array<Funcion, cantidadMetodos> funciones{metodoThornthwaite, metodoTurc, metodoHargreaves,
+                                                         metodoPenman};
+constexpr bool todasLasFunciones()
+{
+    for (Funcion f : funciones)
+        if (!f)
+            return false;
+    return true;
+}
+static_assert(todasLasFunciones(), "every method needs its calculation");
+
+} // namespace
+
 int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
 {
-    std::array<Meses, cantidadMetodos> valores{};
-    int alcanzados = 1;
-
-    // Thornthwaite, from the mean temperatures and the latitude.
-    const Meses T = leer(entrada.T, "ETMMe");
-    const Meses e = sinAjustar(T, indiceCalorico(T));
+    Leidos leidos;
+    leidos.T = leer(entrada.T, "ETMMe");
     double latitud = estado.latitud;
     if (isValidHemisphere(entrada.hemisferio)) {
         latitud = signedLatitude(entrada.grados, entrada.minutos, entrada.hemisferio);
@@ -182,77 +300,63 @@ int calcular(const Entrada &entrada, Estado &estado, CalcOutput &out)
     } else {
         out.hemisphere(msg::hemisphereEtp);
     }
-    const Sol sol = atLatitude(latitud, [&] { return SolSpencer::meses(aRadianes(latitud)); });
-    valores[Thornthwaite] = ajustar(e, sol);
+    leidos.sol = atLatitude(latitud, [&] { return SolSpencer::meses(aRadianes(latitud)); });
+    leidos.datos = datosDeTodos();
 
-    double anemometro = 0;
-    double albedo = 0;
-    // Turc and Hargreaves need the maxima and minima, the heliophany and the humidity of this
-    // entry: without any of them the calculation ends with Thornthwaite.
-    if (completa(entrada.Tx) && completa(entrada.Tn)) {
-        const Meses Tx = leer(entrada.Tx, "ETMMa");
-        const Meses Tn = leer(entrada.Tn, "ETMMi");
-        if (completa(entrada.n) && completa(entrada.HR)) {
-            const Meses n = leer(entrada.n, "EHE");
-            const Meses HR = leer(entrada.HR, "EHR");
-            valores[Turc] = turc(T, n, HR, sol);
-            valores[Hargreaves] = hargreaves(T, Tx, Tn, sol);
-            alcanzados = 3;
-
-            // Penman-FAO also needs the pressure, the wind and the three single values.
-            if (completa(entrada.P) && completa(entrada.V) && !entrada.altitud.isEmpty()
-                && !entrada.anemometro.isEmpty() && !entrada.albedo.isEmpty()) {
-                PenmanFAO::Datos d;
-                d.T = T;
-                d.Tx = Tx;
-                d.Tn = Tn;
-                d.n = n;
-                d.HR = HR;
-                for (int m = 0; m < 12; ++m) {
-                    d.N[m] = sol[m].N;
-                    d.RMJ[m] = sol[m].RMJ;
-                }
-                d.P = leer(entrada.P, "EPA");
-                d.V = leer(entrada.V, "EVV");
-                d.z = strToFloat(entrada.altitud, QStringLiteral("EAE"));
-                d.h = strToFloat(entrada.anemometro, QStringLiteral("EAA"));
-                d.albedo = strToFloat(entrada.albedo, QStringLiteral("EA"));
-                try {
-                    valores[Penman] = PenmanFAO::calcular(d).ETPM;
-                } catch (const CalcError &e) {
-                    // The wind at 2 m comes from a logarithm of the anemometer height that
-                    // has no value at 0.08 m and below.
-                    if (d.h > 0.08)
-                        throw;
-                    throw e.withField(QStringLiteral("EAA")).withDetail(
-                        campos().rotulo(QStringLiteral("EAA")) + QStringLiteral(": debe ser mayor que 0.08 m."));
-                }
-                anemometro = d.h;
-                albedo = d.albedo;
-                alcanzados = 4;
-            }
+    // Each method whose data are all there, in order: the rows it is the first to need are
+    // converted, then it is calculated.
+    std::array<Meses, cantidadMetodos> valores{};
+    std::array<bool, cantidadMetodos> alcanzado{};
+    for (int k = 0; k < cantidadMetodos; ++k) {
+        // Once the first method is done, complete maxima and minima rows are read whether or not
+        // a method that uses them is reached, so that a bad text typed there is always reported.
+        if (k > 0 && !incluye(leidos.datos, Maxima) && completo(entrada, Maxima) && completo(entrada, Minima)) {
+            leerDato(entrada, Maxima, leidos);
+            leerDato(entrada, Minima, leidos);
         }
+        const Datos necesita = metodos[k].necesita;
+        bool completos = true;
+        for (int d = 0; d < cantidadDatos; ++d)
+            if (incluye(necesita & ~datosDeTodos(), Dato(d)) && !completo(entrada, Dato(d)))
+                completos = false;
+        if (!completos)
+            continue;
+        for (int d = 0; d < cantidadDatos; ++d)
+            if (incluye(necesita, Dato(d)) && !incluye(leidos.datos, Dato(d)))
+                leerDato(entrada, Dato(d), leidos);
+        valores[k] = funciones[k](leidos);
+        alcanzado[k] = true;
     }
 
     // The calculation has ended normally: the methods reached hold their rounded values, and
     // the others hold nothing, so that no figure of an earlier place or earlier inputs stands
     // beside these.
     TResultadosETP resultados;
-    for (int k = 0; k < alcanzados; ++k)
+    int alcanzados = 0;
+    for (int k = 0; k < cantidadMetodos; ++k) {
+        if (!alcanzado[k])
+            continue;
         resultados.metodos[k] = redondeado(valores[k]);
-    resultados.anemometro = anemometro;
-    resultados.albedo = albedo;
+        ++alcanzados;
+    }
+    if (alcanzado[Penman]) {
+        resultados.anemometro = leidos.h;
+        resultados.albedo = leidos.albedo;
+    }
     estado.resultados = resultados;
 
     const auto &nombres = nombresDeCeldas();
-    for (int k = 0; k < alcanzados; ++k)
-        out.cell(nombres[k][0], texto(resultados.metodos[k].total));
-    for (int k = 0; k < alcanzados; ++k)
-        for (int m = 0; m < 12; ++m)
-            out.cell(nombres[k][m + 1], texto(resultados.metodos[k].meses[m]));
-    for (int k = alcanzados; k < cantidadMetodos; ++k)
-        for (const QString &nombre : nombres[k])
-            out.cell(nombre, QString());
+    for (int k = 0; k < cantidadMetodos; ++k)
+        if (alcanzado[k])
+            out.cell(nombres[k][0], texto(resultados.metodos[k].total));
+    for (int k = 0; k < cantidadMetodos; ++k)
+        if (alcanzado[k])
+            for (int m = 0; m < 12; ++m)
+                out.cell(nombres[k][m + 1], texto(resultados.metodos[k].meses[m]));
+    for (int k = 0; k < cantidadMetodos; ++k)
+        if (!alcanzado[k])
+            for (const QString &nombre : nombres[k])
+                out.cell(nombre, QString());
     return alcanzados;
 }
 

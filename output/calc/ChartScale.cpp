@@ -171,16 +171,16 @@ ValueScale valueScale(const ChartAxis &axis, const Extent &values, bool bars, do
     return s;
 }
 
-void BottomData::addPoint(double x, double y, const QString &label)
+void BottomData::addPoint(double px, double py, const QString &label)
 {
-    if (!std::isfinite(x))
+    if (!std::isfinite(px))
         return;
-    const bool drawn = std::isfinite(y);
+    const bool drawn = std::isfinite(py);
     if (drawn)
-        this->x.add(x);
+        x.add(px);
     // A point without a value is not drawn, but its slot still reads its text.
     if (!label.isEmpty()) {
-        labels.emplace_back(x, label);
+        labels.emplace_back(px, label);
         anyLabel = anyLabel || drawn;
     }
 }

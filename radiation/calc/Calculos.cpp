@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "radiation/calc/Calculos.h"
 
+#include "location/calc/CajasEstacion.h"
 #include "platform/core/CalcOutput.h"
 #include "platform/core/Latitude.h"
 #include "platform/core/Months.h"
@@ -20,16 +21,6 @@ namespace {
 // Beyond 60 degrees the sun does not sink 6 degrees below the horizon on some date, and the
 // photoperiod has no value.
 constexpr double latitudMaxima = 60;
-
-BoxTexts cajasEstacion(const TDatosLocalidad &place)
-{
-    BoxTexts b;
-    b.set(QStringLiteral("EEstacion"), place.EEstacion);
-    b.set(QStringLiteral("EGrados"), place.EGrados);
-    b.set(QStringLiteral("EMinutos"), place.EMinutos);
-    b.set(QStringLiteral("EHemisferio"), place.EHemisferio);
-    return b;
-}
 
 template <size_t N>
 void fila(CalcOutput &out, const QString &prefix, const std::array<double, N> &valores, int decimales)

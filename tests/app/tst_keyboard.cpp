@@ -111,7 +111,7 @@ void TestKeyboard::splashKeys()
     QFETCH(QString, visible);
     TestApp app;
     app->start();
-    Screen &splash = app->FInicial();
+    Screen &splash = app->screen<TFInicial>();
     QApplication::setActiveWindow(&splash);
     QTest::keyClick(&splash, Qt::Key(key));
     QCOMPARE(app->isTerminated(), ended);
@@ -124,7 +124,7 @@ void TestKeyboard::indexMenuByTab()
 {
     TestApp app;
     app->start();
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     QStringList chain = tabChain(index, "ComboBox3", 9);
     // Hidden lists are skipped; the line edit of the source list is part of the list.
     chain.removeAll(QString());

@@ -84,7 +84,7 @@ void TestLaunch::launch()
     QFETCH(QString, target);
     QFETCH(QString, copies);
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     fillLocation(index.DatosLocalidad());
     app->start();
     index.present();
@@ -116,7 +116,7 @@ void TestLaunch::launch()
 void TestLaunch::waterBalanceSum()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     fillLocation(index.DatosLocalidad());
     index.present();
     QVERIFY(click(index, "Label3"));
@@ -143,7 +143,7 @@ void TestLaunch::waterBalanceRightAfterStart()
 {
     TestApp app;
     app->start();
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(click(index, "Label3"));
     QCOMPARE(app.dialogs->texts(), QStringList{"'' is not a valid floating point value."});
@@ -176,7 +176,7 @@ void TestLaunch::emptyTextsAfterStart()
     Screen &screen = *app->screen(target);
     screen.setText("EEstacion", "typed before");
     screen.setText(box, "typed before");
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(click(index, label));
     QCOMPARE(screen.text("EEstacion"), QString());
@@ -188,7 +188,7 @@ void TestLaunch::climatogramAfterSourceChoice()
     // "CD" again after a station empties the shown place but keeps the series: the
     // climatogram then receives the old series with an empty station name.
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     fillLocation(index.DatosLocalidad());
     index.DatosLocalidad().T.assign(QString("22 21.1 17.7 14 9.9 7.5 7.1 8.8 10.7 14.1 17.2 20.2").split(' '));
     index.present();

@@ -83,13 +83,13 @@ void TestNavigation::indexKeepsLocationAcrossClose()
 {
     TestApp app;
     app->start();
-    QVERIFY(click(app->FInicial(), "Entrar"));
+    QVERIFY(click(app->screen<TFInicial>(), "Entrar"));
     Screen &index = *app->screen("TFIndice");
     QVERIFY(type(index, "ComboBox3", "CD"));
     index.setText("EEstacion", "Azul");
     QVERIFY(click(index, "BCerrar"));
     QCOMPARE(visibleScreens(*app), QStringList{"TFInicial"});
-    QVERIFY(click(app->FInicial(), "Entrar"));
+    QVERIFY(click(app->screen<TFInicial>(), "Entrar"));
     QCOMPARE(index.text("EEstacion"), QString("Azul"));
     QCOMPARE(index.text("ComboBox3"), QString("CD"));
     QVERIFY(index.control("ComboBox2")->isVisible());

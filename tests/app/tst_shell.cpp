@@ -4,7 +4,30 @@
 #include "app/Unit1.h"
 #include "app/UnitBarraProgreso.h"
 #include "app/UnitInicial.h"
+#include "climatogram/UnitClimatograma.h"
+#include "climatogram/UnitReporteClimatograma.h"
+#include "evapotranspiration/UnitETPExpre.h"
+#include "evapotranspiration/UnitEpotencial.h"
+#include "evapotranspiration/UnitGraficoETP.h"
+#include "evapotranspiration/UnitInformacionNecesaria.h"
+#include "evapotranspiration/UnitIngresoInformacion.h"
+#include "evapotranspiration/UnitReporte.h"
+#include "location/UnitIngresoDatosGenericos.h"
 #include "platform/Screen.h"
+#include "radiation/UnitHeFo.h"
+#include "radiation/UnitIngresoInformacionRadiacion.h"
+#include "radiation/UnitReporteHelofania.h"
+#include "radiation/UnitReporteRadiacion.h"
+#include "thermal/UnitHF.h"
+#include "thermal/UnitReporteHFrio.h"
+#include "thermal/UnitReporteSumaT.h"
+#include "thermal/UnitSumaTemp.h"
+#include "waterbalance/UnitBHC.h"
+#include "waterbalance/UnitFBHCGraf.h"
+#include "waterbalance/UnitReporteBHC.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +59,8 @@ class TestShell : public QObject
 private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void screensCreatedInOrder();
+    void everyScreenClassResolves();
+    void missingScreenStopsWithItsClass();
     void startShowsOnlyTheSplash();
     void locationEmptyAtStart();
     void activation();
@@ -80,7 +105,69 @@ void TestShell::screensCreatedInOrder()
 
     // A second application beside the first builds a fresh set of its own.
     TestApp other;
-    QVERIFY(&other->FIndice() != &app->FIndice());
+    QVERIFY(&other->screen<TFIndice>() != &app->screen<TFIndice>());
+}
+
+// The typed lookup of each class: the object name of the screen it finds, when that screen is
+// of exactly that class.
+template <class... T>
+QStringList resolved(VerdevalApp &app)
+{
+    QStringList out;
+    ((out << (app.screen<T>().metaObject() == &T::staticMetaObject ? app.screen<T>().objectName()
+                                                                   : QStringLiteral("wrong class"))),
+     ...);
+    return out;
+}
+
+void TestShell::everyScreenClassResolves()
+{
+    TestApp app;
+    const QStringList names = resolved<TFInicial, TFIndice, TFEtpInformacion, TFIngresoInformacion, TGraficoETP, TForm2,
+                                       TFEPotencial, TFIngresoInformacionRadiacion, TFBHC, TFHeFo, TFBHCGraf,
+                                       TFIngresoDatosGenericos, TForm3, TForm4, TForm5, TFHF, TFST, TForm6,
+                                       TFClimatograma, TForm7, TFEtpExp, TForm8, TForm9>(*app);
+    QStringList created;
+    for (Screen *s : app->screens())
+        created << s->objectName();
+    QCOMPARE(names, created);
+}
+
+void TestShell::missingScreenStopsWithItsClass()
+{
+    // A class that was never created stops the program, naming it; a child process takes the
+    // stop, and the message comes back through a pipe. The host here has no screen at all.
+    struct EmptyHost : ScreenHost {
+        Dialogs &dialogs() override { qFatal("no dialogs"); }
+        void showIndex() override {}
+        void endProgram() override {}
+        Screen *screenOfType(const QMetaObject &) const override { return nullptr; }
+    } host;
+    int pipeEnds[2];
+    QCOMPARE(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        static int out;
+        out = pipeEnds[1];
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            const QByteArray line = (type == QtFatalMsg ? "fatal: " : "other: ") + text.toUtf8();
+            (void)!write(out, line.constData(), size_t(line.size()));
+            _exit(type == QtFatalMsg ? 3 : 4);
+        });
+        (void)host.screen<TFHeFo>();
+        _exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray said;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
+    QCOMPARE(QString::fromUtf8(said), QString("fatal: No screen of class verdeval::TFHeFo was created"));
 }
 
 void TestShell::startShowsOnlyTheSplash()
@@ -89,13 +176,13 @@ void TestShell::startShowsOnlyTheSplash()
     QCOMPARE(visibleScreens(*app), QStringList());
     app->start();
     QCOMPARE(visibleScreens(*app), QStringList{"TFInicial"});
-    QVERIFY(app->FInicial().windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(app->screen<TFInicial>().windowFlags() & Qt::FramelessWindowHint);
     // The other screens exist but lay themselves out only when first needed.
     QVERIFY(!app->screen("TFIngresoInformacion")->isBuilt());
     QVERIFY(app->screen("TFIngresoInformacion")->control("ETMMe12"));
-    QVERIFY(click(app->FInicial(), "Entrar"));
+    QVERIFY(click(app->screen<TFInicial>(), "Entrar"));
     QCOMPARE(visibleScreens(*app), (QStringList{"TFInicial", "TFIndice"}));
-    QVERIFY(click(app->FInicial(), "Salir"));
+    QVERIFY(click(app->screen<TFInicial>(), "Salir"));
     QVERIFY(app->isTerminated());
     QCOMPARE(visibleScreens(*app), QStringList());
 }
@@ -103,7 +190,7 @@ void TestShell::startShowsOnlyTheSplash()
 void TestShell::locationEmptyAtStart()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     for (const char *name : {"EEstacion", "EGrados", "EMinutos", "EHemisferio", "EGradosL", "EMinutosL", "EAltitud"}) {
         QCOMPARE(index.text(QString::fromLatin1(name)), QString());
         QVERIFY(index.box(QString::fromLatin1(name))->isReadOnly());
@@ -176,7 +263,7 @@ void TestShell::dataSource()
     QFETCH(QString, source);
     QFETCH(QString, visibleLists);
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(type(index, "ComboBox3", "CD"));
     QVERIFY(type(index, "ComboBox3", source));
@@ -190,7 +277,7 @@ void TestShell::dataSource()
 void TestShell::sourceChoiceKeepsSeries()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     TDatosLocalidad &loc = index.DatosLocalidad();
     setPlace(loc, "Azul|36|45|S|59|50|132");
     loc.EPPT = "999";
@@ -211,7 +298,7 @@ void TestShell::sourceChoiceKeepsSeries()
 void TestShell::driveWithoutDatabase()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(type(index, "ComboBox3", "G"));
     QCOMPARE(app.dialogs->shown.size(), 1);
@@ -226,7 +313,7 @@ void TestShell::driveWithoutDatabase()
 void TestShell::waitingWindow()
 {
     TestApp app;
-    TForm9 &wait = app->Form9();
+    TForm9 &wait = app->screen<TForm9>();
     QCOMPARE(wait.windowTitle(), QString("Espere ..."));
     QCOMPARE(wait.text("Label1"), QString("Espere ..."));
     wait.present();

@@ -146,7 +146,7 @@ void TestBatch::rowsEqualTheScreen()
         db.close();
     }
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.setDriveMap(DriveMap::mountFolders(dir.path(), dir.path() + "/home"));
     index.present();
     QVERIFY(type(index, "ComboBox3", source));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartText.h"
 #include "QtWarnings.h"
 #include "PdfText.h"
 #include "TestApp.h"
@@ -20,19 +21,10 @@ namespace {
 const QString kT = QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12");
 const QString kPP = QStringLiteral("10 20 30 40 50 60 70 80 90 100 110 120");
 
-// The points of a series as drawn, "label:y" joined by blanks.
-QString puntos(const ChartSeries *s)
-{
-    QStringList out;
-    for (const ChartSeries::Point &p : s->points())
-        out << p.label + QLatin1Char(':') + floatToStr(p.y);
-    return out.join(QLatin1Char(' '));
-}
-
 // Temperature line, then precipitation bars.
 QString grafico(const Chart &chart)
 {
-    return puntos(chart.series(QStringLiteral("Series2"))) + " / " + puntos(chart.series(QStringLiteral("Series1")));
+    return test::chartLine(chart.series(QStringLiteral("Series2")), -1, true) + " / " + test::chartLine(chart.series(QStringLiteral("Series1")), -1, true);
 }
 
 const QString kDibujado = QStringLiteral("Jul:7 Ago:8 Sep:9 Oct:10 Nov:11 Dic:12 Ene:1 Feb:2 Mar:3 Abr:4 May:5 Jun:6 / "
@@ -43,7 +35,7 @@ const QString kDibujado = QStringLiteral("Jul:7 Ago:8 Sep:9 Oct:10 Nov:11 Dic:12
 // precipitations are 10 to 120, January to December.
 struct PantallaClimatograma {
     test::TestApp app;
-    TFClimatograma &screen = app->FClimatograma();
+    TFClimatograma &screen = app->screen<TFClimatograma>();
 
     PantallaClimatograma()
     {
@@ -51,9 +43,9 @@ struct PantallaClimatograma {
         test::setPlace(place, QStringLiteral("Azul|36|45|S|59|50|132"));
         place.T.assign(kT.split(QLatin1Char(' ')));
         place.PP.assign(kPP.split(QLatin1Char(' ')));
-        app->FIndice().setPlace(place);
-        app->FIndice().present();
-        QVERIFY(test::click(app->FIndice(), QStringLiteral("Label16")));
+        app->screen<TFIndice>().setPlace(place);
+        app->screen<TFIndice>().present();
+        QVERIFY(test::click(app->screen<TFIndice>(), QStringLiteral("Label16")));
     }
     QStringList dialogs() const
     {
@@ -105,8 +97,8 @@ void TestClimatograma::openingDrawsJulyToJune()
     c.screen.setText(QStringLiteral("ET1"), QStringLiteral("-3.5"));
     c.screen.setText(QStringLiteral("EPP12"), QStringLiteral("0"));
     QVERIFY(test::click(c.screen, QStringLiteral("Button1")));
-    QCOMPARE(puntos(c.screen.Chart1().series(QStringLiteral("Series2"))).section(' ', 6, 6), "Ene:-3.5");
-    QCOMPARE(puntos(c.screen.Chart1().series(QStringLiteral("Series1"))).section(' ', 5, 5), "Dic:0");
+    QCOMPARE(test::chartLine(c.screen.Chart1().series(QStringLiteral("Series2")), -1, true).section(' ', 6, 6), "Ene:-3.5");
+    QCOMPARE(test::chartLine(c.screen.Chart1().series(QStringLiteral("Series1")), -1, true).section(' ', 5, 5), "Dic:0");
 }
 
 void TestClimatograma::conversionErrorKeepsThePoints()
@@ -134,13 +126,12 @@ void TestClimatograma::conversionErrorKeepsThePoints()
     QVERIFY(test::click(c.screen, QStringLiteral("Button1")));
     QCOMPARE(c.dialogs().size(), 3);
     QCOMPARE(c.screen.Chart1().titleLines(), QStringList{"Tandil"});
-    QCOMPARE(puntos(c.screen.Chart1().series(QStringLiteral("Series1"))).section(' ', 10, 10), "May:55");
+    QCOMPARE(test::chartLine(c.screen.Chart1().series(QStringLiteral("Series1")), -1, true).section(' ', 10, 10), "May:55");
 }
 
 void TestClimatograma::reportTableAndChart()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaClimatograma c;
     QStringList printed;
@@ -159,7 +150,7 @@ void TestClimatograma::reportTableAndChart()
     // refreshes the screen, and from then on both agree.
     c.screen.setText(QStringLiteral("ET3"), QStringLiteral("30"));
     QVERIFY(test::click(c.screen, QStringLiteral("BImprimir")));
-    QCOMPARE(puntos(c.screen.Chart1().series(QStringLiteral("Series2"))).section(' ', 8, 8), "Mar:30");
+    QCOMPARE(test::chartLine(c.screen.Chart1().series(QStringLiteral("Series2")), -1, true).section(' ', 8, 8), "Mar:30");
     c.screen.setText(QStringLiteral("ET3"), QStringLiteral("31"));
     QVERIFY(test::click(c.screen, QStringLiteral("Button1")));
     QVERIFY(test::click(c.screen, QStringLiteral("BImprimir")));
@@ -169,7 +160,7 @@ void TestClimatograma::reportTableAndChart()
                                    precipitacion + " / Temperatura 1 2 31 4 5 6 7 8 9 10 11 12"}));
     QCOMPARE(charts, (QStringList{kDibujado, QString(kDibujado).replace("Mar:3 ", "Mar:31 ")}));
     QCOMPARE(c.app.dialogs->last().caption, "Climatograma");
-    QCOMPARE(c.app->Form7().QRChart1().titleLines(), QStringList{"Azul"});
+    QCOMPARE(c.app->screen<TForm7>().QRChart1().titleLines(), QStringList{"Azul"});
 }
 
 QTEST_MAIN(TestClimatograma)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtWarnings.h"
 #include "ScreenChecks.h"
+#include "ScreenTableTest.h"
 #include "TestApp.h"
 #include "output/Chart.h"
 #include "platform/Screen.h"
@@ -12,16 +13,14 @@ using namespace verdeval::test;
 
 // The climatogram screen and its report as laid out: named controls, fixed texts, the two
 // series on their own vertical axes, and where each button leads.
-class TestClimatogramScreens : public QObject
+class TestClimatogramScreens : public verdeval::test::ScreenTableTest
 {
     Q_OBJECT
 
 private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void controls_data();
-    void controls();
     void texts_data();
-    void texts();
     void noCalcular();
     void series_data();
     void series();
@@ -29,11 +28,7 @@ private slots:
 
 void TestClimatogramScreens::controls_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // a prefix when count > 0
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("shown");
+    addControlColumns(true);
 
     for (const char *name : {"EEstacion", "EGrados", "EMinutos", "EHemisferio"})
         QTest::newRow(name) << "TFClimatograma" << name << 0 << "box" << true;
@@ -54,21 +49,9 @@ void TestClimatogramScreens::controls_data()
     QTest::newRow("report QRChart1") << "TForm7" << "QRChart1" << 0 << "chart" << true;
 }
 
-void TestClimatogramScreens::controls()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(int, count);
-    QFETCH(QString, kind);
-    QFETCH(bool, shown);
-    QVERIFY(checkControls(screen, name, count, kind, shown));
-}
-
 void TestClimatogramScreens::texts_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // empty: any label or button of the screen
-    QTest::addColumn<QString>("text");
+    addTextColumns();
 
     QTest::newRow("heading") << "TFClimatograma" << "" << "Ingrese la Información necesaria para los cálculos";
     QTest::newRow("title") << "TFClimatograma" << "" << "Climatograma";
@@ -78,14 +61,6 @@ void TestClimatogramScreens::texts_data()
     QTest::newRow("report title") << "TForm7" << "QRTitulo" << "Climatograma";
     QTest::newRow("report precipitation") << "TForm7" << "QRTor" << "Precipitación";
     QTest::newRow("report temperature") << "TForm7" << "QRLabel1" << "Temperatura";
-}
-
-void TestClimatogramScreens::texts()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QVERIFY(checkText(screen, name, text));
 }
 
 void TestClimatogramScreens::noCalcular()

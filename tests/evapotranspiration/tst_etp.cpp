@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartText.h"
 #include "QtWarnings.h"
 #include "ClimateDbFixture.h"
 #include "PdfText.h"
@@ -55,37 +56,31 @@ QString fila(const Screen &s, int k)
 QString filas(const Screen &s)
 {
     QStringList out;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
         out << fila(s, k);
     return out.join(QStringLiteral(" / "));
 }
 
-// A chart line as drawn, July to June: the values, or "label:value" pairs.
-QString linea(const ChartSeries *s, bool rotulos = false)
+// A chart line as drawn, July to June, as "label:x:y" triples.
+QString lineaConPosiciones(const ChartSeries *s)
 {
     QStringList out;
     for (const ChartSeries::Point &p : s->points())
-        out << (rotulos ? p.label + ":" + floatToStr(p.x) + ":" : QString()) + floatToStr(p.y);
+        out << p.label + ":" + floatToStr(p.x) + ":" + floatToStr(p.y);
     return out.join(QLatin1Char(' '));
 }
 QString lineas(const Chart &c)
 {
     QStringList out;
     for (const ChartSeries *s : c.allSeries())
-        out << (s->points().empty() ? QStringLiteral("none") : linea(s));
+        out << (s->points().empty() ? QStringLiteral("none") : test::chartLine(s));
     return out.join(QStringLiteral(" / "));
 }
 // A row's months from July to June, as a line runs.
-QString julioAJunio(const QString &row)
-{
-    const QStringList m = row.section(QStringLiteral(" | "), 0, 0).split(QLatin1Char(' '));
-    return (m.mid(6) + m.mid(0, 6)).join(QLatin1Char(' '));
-}
-
 struct PantallaETP {
     test::TestApp app;
-    TFIngresoInformacion &entry = app->FIngresoInformacion();
-    TGraficoETP &results = app->GraficoETP();
+    TFIngresoInformacion &entry = app->screen<TFIngresoInformacion>();
+    TGraficoETP &results = app->screen<TGraficoETP>();
 
     PantallaETP()
     {
@@ -173,15 +168,15 @@ void TestEtp::activationEmptiesTheResults()
     QVERIFY(p.calcular());
     p.entry.closeScreen();
     p.entry.present();
-    QCOMPARE(filas(p.entry), QStringList(4, kVacia).join(" / "));
+    QCOMPARE(filas(p.entry), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
     // The boxes and the held results stay.
     QCOMPARE(test::row(p.entry, "EHE"), kHE);
     QCOMPARE(p.entry.resultados()[Evapotranspiracion::Turc].total, 1149.0);
     // Returning from the sub-menu's way in does the same.
     QVERIFY(p.calcular());
-    p.app->FEPotencial().present();
-    QVERIFY(test::click(p.app->FEPotencial(), "Label4"));
-    QCOMPARE(filas(p.entry), QStringList(4, kVacia).join(" / "));
+    p.app->screen<TFEPotencial>().present();
+    QVERIFY(test::click(p.app->screen<TFEPotencial>(), "Label4"));
+    QCOMPARE(filas(p.entry), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
 }
 
 void TestEtp::hemisphereMessageEmptiesTheRowsFirst()
@@ -277,7 +272,7 @@ void TestEtp::rowsFromThePlace()
     QFETCH(QString, filled);
     PantallaETP p;
     Unidad drive;
-    TFIndice &index = p.app->FIndice();
+    TFIndice &index = p.app->screen<TFIndice>();
     index.setDriveMap(DriveMap::mountFolders(drive.dir.path(), drive.dir.path() + "/home"));
     index.present();
     QVERIFY(test::type(index, "ComboBox3", source));
@@ -285,7 +280,7 @@ void TestEtp::rowsFromThePlace()
     QVERIFY(test::type(index, source == "CD" ? "combobox1" : "cbloc", station));
     QCOMPARE(index.text("EEstacion"), station);
     QVERIFY(test::click(index, "Label2"));
-    QVERIFY(test::click(p.app->FEPotencial(), "Label4"));
+    QVERIFY(test::click(p.app->screen<TFEPotencial>(), "Label4"));
     QVERIFY(p.entry.isVisible());
     if (!typed.isEmpty()) {
         p.entry.setText("EAA", typed.section(' ', 0, 0));
@@ -294,10 +289,10 @@ void TestEtp::rowsFromThePlace()
     QVERIFY(p.calcular());
     QCOMPARE(p.mostrados(), QStringList());
     QStringList shown;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
         shown << (fila(p.entry, k) == kVacia ? "0" : "1");
     QCOMPARE(shown.join(' '), filled);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
         QCOMPARE(p.entry.resultados().metodos[k].alcanzado, shown.at(k) == "1");
 }
 
@@ -327,7 +322,7 @@ void TestEtp::resultsBeforeAnyCalculation()
     QVERIFY(p.mostrar());
     QCOMPARE(test::visibleScreens(*p.app), (QStringList{"TFInicial", "TGraficoETP"}));
     // Nothing has been computed: no figure and no line.
-    QCOMPARE(filas(p.results), QStringList(4, kVacia).join(" / "));
+    QCOMPARE(filas(p.results), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
     QCOMPARE(p.results.Chart1().titleLines(), QStringList{"Azul"});
     QCOMPARE(lineas(p.results.Chart1()), "none / none / none / none");
 }
@@ -339,10 +334,10 @@ void TestEtp::resultsChartRunsJulyToJune()
     QVERIFY(p.calcular());
     QVERIFY(p.mostrar());
     QCOMPARE(filas(p.results), kEjemplo);
-    QCOMPARE(linea(p.serie(1), true), QString("Jul:0:22 Ago:1:29 Sep:2:41 Oct:3:67 Nov:4:94 Dic:5:127 Ene:6:142 "
+    QCOMPARE(lineaConPosiciones(p.serie(1)), QString("Jul:0:22 Ago:1:29 Sep:2:41 Oct:3:67 Nov:4:94 Dic:5:127 Ene:6:142 "
                                               "Feb:7:110 Mar:8:93 Abr:9:58 May:10:38 Jun:11:23"));
-    QCOMPARE(lineas(p.results.Chart1()), julioAJunio(kThornthwaite) + " / " + julioAJunio(kTurc) + " / "
-                                             + julioAJunio(kHargreaves) + " / " + julioAJunio(kPenman));
+    QCOMPARE(lineas(p.results.Chart1()), test::julyToJune(kThornthwaite) + " / " + test::julyToJune(kTurc) + " / "
+                                             + test::julyToJune(kHargreaves) + " / " + test::julyToJune(kPenman));
     QCOMPARE(p.results.Chart1().axisLabels(Chart::AxisId::Bottom, QSizeF(1200, 400)).join(' '),
              QString("Jul Ago Sep Oct Nov Dic Ene Feb Mar Abr May Jun"));
     for (ChartSeries *s : p.results.Chart1().allSeries())
@@ -366,11 +361,11 @@ void TestEtp::resultsShowOnlyTheLatestCalculation()
     const QString soloThornthwaite = kThornthwaiteEcuador + " / empty / empty / empty";
     QCOMPARE(filas(p.results), soloThornthwaite);
     QCOMPARE(p.results.Chart1().titleLines(), QStringList{"Quito"});
-    QCOMPARE(lineas(p.results.Chart1()), julioAJunio(kThornthwaiteEcuador) + " / none / none / none");
+    QCOMPARE(lineas(p.results.Chart1()), test::julyToJune(kThornthwaiteEcuador) + " / none / none / none");
     QCOMPARE(p.results.Chart1().allSeries().size(), 4);
     QVERIFY(test::click(p.results, "Button1"));
-    QCOMPARE(filas(p.app->Form2()), soloThornthwaite);
-    QCOMPARE(lineas(p.app->Form2().QRChart1()), lineas(p.results.Chart1()));
+    QCOMPARE(filas(p.app->screen<TForm2>()), soloThornthwaite);
+    QCOMPARE(lineas(p.app->screen<TForm2>().QRChart1()), lineas(p.results.Chart1()));
 }
 
 void TestEtp::resultsScreenWaysOut()
@@ -390,7 +385,7 @@ void TestEtp::resultsScreenWaysOut()
 
     QVERIFY(test::click(p.results, "BVolverACalcular"));
     QCOMPARE(test::visibleScreens(*p.app), (QStringList{"TFInicial", "TFIngresoInformacion"}));
-    QCOMPARE(filas(p.entry), QStringList(4, kVacia).join(" / "));
+    QCOMPARE(filas(p.entry), QStringList(Evapotranspiracion::cantidadMetodos, kVacia).join(" / "));
 
     QVERIFY(p.mostrar());
     QVERIFY(test::click(p.results, "BVolverIndice"));
@@ -402,23 +397,22 @@ void TestEtp::printingTwice()
 {
     // Print, calculate for another place, print again: each page and each report line carries
     // the latest results; back from the preview, the results screen is rebuilt.
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaETP p;
-    TForm2 &report = p.app->Form2();
+    TForm2 &report = p.app->screen<TForm2>();
     QStringList printed;
     p.app.dialogs->onPreview = [&](Printable &page) {
         const QString path = dir.filePath(QStringLiteral("etp%1.pdf").arg(printed.size()));
         QVERIFY(static_cast<ReportLayout &>(page).renderToPdf(path));
         QVERIFY(report.fitsPage());
         QStringList rows;
-        for (const char *caption : {"ET(Thornthwaite)", "ET(Turc)", "ET(Hargreaves)", "ET(Penman/FAO)"})
-            rows << test::pdfLine(path, QString::fromLatin1(caption));
+        for (const Evapotranspiracion::Descripcion &m : Evapotranspiracion::metodos)
+            rows << test::pdfLine(path, QString::fromLatin1(m.rotulo));
         rows << (test::pdfLines(path).contains(p.entry.text("EEstacion")) ? "title" : "no title");
         printed << rows.join(" / ");
         const int reached = p.entry.text("EAA").isEmpty() ? 3 : 4;
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
             QCOMPARE(int(report.QRChart1().allSeries().at(k)->points().size()), k < reached ? 12 : 0);
         // Whatever happens to the results screen meanwhile, closing the preview rebuilds it.
         p.results.setText("ETTh1", "x");
@@ -439,10 +433,10 @@ void TestEtp::printingTwice()
 
     const auto pagina = [](const QString &rows) {
         QStringList out;
-        const char *captions[] = {"ET(Thornthwaite)", "ET(Turc)", "ET(Hargreaves)", "ET(Penman/FAO)"};
-        int k = 0;
-        for (const QString &r : rows.split(" / "))
-            out << QString::fromLatin1(captions[k++]) + (r == kVacia ? QString() : " " + QString(r).remove("| "));
+        const QStringList r = rows.split(" / ");
+        for (int k = 0; k < Evapotranspiracion::cantidadMetodos; ++k)
+            out << QString::fromLatin1(Evapotranspiracion::metodos[k].rotulo)
+                       + (r.value(k) == kVacia ? QString() : " " + QString(r.value(k)).remove("| "));
         return out.join(" / ") + " / title";
     };
     // The second place reaches Hargreaves: its report has no Penman-FAO figures.

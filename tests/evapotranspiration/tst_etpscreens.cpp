@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtWarnings.h"
 #include "ScreenChecks.h"
+#include "ScreenTableTest.h"
 #include "TestApp.h"
 #include "evapotranspiration/UnitGraficoETP.h"
 #include "evapotranspiration/UnitInformacionNecesaria.h"
@@ -18,16 +19,14 @@ using namespace verdeval::test;
 
 // The evapotranspiration screens and report as laid out: their named controls, the fixed texts
 // that matter, the charts' series, the entry screen's tab order, and where each button leads.
-class TestEtpScreens : public QObject
+class TestEtpScreens : public verdeval::test::ScreenTableTest
 {
     Q_OBJECT
 
 private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void controls_data();
-    void controls();
     void texts_data();
-    void texts();
     void series_data();
     void series();
     void enterMovesToNextControl_data();
@@ -40,10 +39,7 @@ private slots:
 
 void TestEtpScreens::controls_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // a prefix when count > 0
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("kind");
+    addControlColumns(false);
 
     const char *entry = "TFIngresoInformacion";
     for (const char *name : {"EEstacion", "EGrados", "EMinutos", "EHemisferio", "EAE", "EAA", "EA"})
@@ -81,20 +77,9 @@ void TestEtpScreens::controls_data()
         QTest::newRow(qPrintable(QString("formulas ") + name)) << "TFEtpExp" << name << 0 << "button";
 }
 
-void TestEtpScreens::controls()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(int, count);
-    QFETCH(QString, kind);
-    QVERIFY(checkControls(screen, name, count, kind));
-}
-
 void TestEtpScreens::texts_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // empty: any label or button of the screen
-    QTest::addColumn<QString>("text");
+    addTextColumns();
 
     QTest::newRow("entry heading") << "TFIngresoInformacion" << "" << "Ingrese la información necesaria para los cálculos";
     QTest::newRow("entry station") << "TFIngresoInformacion" << "" << "Nombre de la Estación:";
@@ -130,14 +115,6 @@ void TestEtpScreens::texts_data()
     QTest::newRow("formulas entry") << "TFEtpExp" << "BCerrar" << "Ir a Ingreso de Datos";
 }
 
-void TestEtpScreens::texts()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QVERIFY(checkText(screen, name, text));
-}
-
 void TestEtpScreens::series_data()
 {
     QTest::addColumn<QString>("screen");
@@ -168,7 +145,7 @@ void TestEtpScreens::series()
     TestApp app;
     auto *c = qobject_cast<Chart *>(app->screen(screen)->control(chart));
     QVERIFY(c);
-    QCOMPARE(c->allSeries().size(), 4);
+    QCOMPARE(c->allSeries().size(), qsizetype(Evapotranspiracion::cantidadMetodos));
     ChartSeries *s = c->series(series);
     QVERIFY(s);
     QCOMPARE(s->kind(), ChartSeries::Kind::Line);
@@ -202,7 +179,7 @@ void TestEtpScreens::enterMovesToNextControl()
     QFETCH(QString, to);
     TestApp app;
     app->start();
-    Screen &entry = app->FIngresoInformacion();
+    Screen &entry = app->screen<TFIngresoInformacion>();
     entry.present();
     QVERIFY(QTest::qWaitForWindowActive(&entry));
     QWidget *w = entry.control(from);
@@ -218,7 +195,7 @@ void TestEtpScreens::escapeClosesResults()
 {
     TestApp app;
     app->start();
-    Screen &results = app->GraficoETP();
+    Screen &results = app->screen<TGraficoETP>();
     results.present();
     QVERIFY(QTest::qWaitForWindowActive(&results));
     QTest::keyClick(&results, Qt::Key_Escape);
@@ -229,7 +206,7 @@ void TestEtpScreens::dataScreenIsBorderlessAtTopLeft()
 {
     TestApp app;
     app->start();
-    Screen &data = app->FEtpInformacion();
+    Screen &data = app->screen<TFEtpInformacion>();
     data.present();
     QVERIFY(data.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!data.isMaximized());
@@ -259,7 +236,7 @@ void TestEtpScreens::dataTableFollowsTheGates()
     QFETCH(QString, datum);
     QFETCH(QString, stars);
     TestApp app;
-    Screen &data = app->FEtpInformacion();
+    Screen &data = app->screen<TFEtpInformacion>();
     data.ensureBuilt();
     QLabel *caption = nullptr;
     for (QLabel *l : data.findChildren<QLabel *>())
@@ -274,7 +251,7 @@ void TestEtpScreens::dataTableFollowsTheGates()
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     table->getItemPosition(table->indexOf(caption), &row, &column, &rowSpan, &columnSpan);
     // The labels in the method columns of the same row (the row's strip spans all columns).
-    QStringList marks(4);
+    QStringList marks(Evapotranspiracion::cantidadMetodos);
     for (int i = 0; i < table->count(); ++i) {
         int r = 0, c = 0;
         table->getItemPosition(i, &r, &c, &rowSpan, &columnSpan);

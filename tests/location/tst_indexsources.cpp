@@ -88,7 +88,7 @@ private:
 void TestIndexSources::provinceListAsShown()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(pick(index, "ComboBox3", "CD"));
     auto *provinces = qobject_cast<QComboBox *>(index.control("ComboBox2"));
@@ -141,7 +141,7 @@ void TestIndexSources::catalogueStation()
     QFETCH(QString, pp);
     QFETCH(QString, t);
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(type(index, "ComboBox3", "CD"));
     if (!province.isEmpty()) {
@@ -165,7 +165,7 @@ void TestIndexSources::catalogueStation()
 void TestIndexSources::partialNameChangesNothing()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     QVERIFY(chooseAzul(index));
     QVERIFY(type(index, "combobox1", "Azu"));
     QVERIFY(type(index, "combobox1", "azul"));
@@ -175,7 +175,7 @@ void TestIndexSources::partialNameChangesNothing()
 void TestIndexSources::provinceChangeKeepsSeries()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     QVERIFY(chooseAzul(index));
     index.DatosLocalidad().EPPT = "1003.9";
     QVERIFY(type(index, "ComboBox2", "Catamarca"));
@@ -203,7 +203,7 @@ void TestIndexSources::stationWithoutNormals()
 {
     QFETCH(QString, station);
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     QVERIFY(chooseAzul(index));
     QVERIFY(type(index, "combobox1", station));
     QCOMPARE(index.text("EEstacion"), station);
@@ -218,7 +218,7 @@ void TestIndexSources::stationWithoutNormals()
 void TestIndexSources::ownDataFromProvinceList()
 {
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(type(index, "ComboBox3", "CD"));
     QVERIFY(type(index, "ComboBox2", "DATOS PROPIOS"));
@@ -234,7 +234,7 @@ void TestIndexSources::databaseProvincesOnce()
 {
     RealDrive drive;
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(drive.choose(index));
     QVERIFY(type(index, "ComboBox3", "CD"));
@@ -257,7 +257,7 @@ void TestIndexSources::databaseLoad()
     db.exec("update LocPorProv set latmin = 33.6 where Nomloc = 'Junín'");
     db.close();
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     drive.attach(index);
     QVERIFY(type(index, "ComboBox3", "C"));
@@ -274,7 +274,7 @@ void TestIndexSources::databaseLoad()
     QCOMPARE(loc.VV.list().join(' '), QString("11.6 9.9 10.6 9.7 10.1 10.2 11.4 13.1 14.5 15.2 15.5 13.4"));
     QCOMPARE(loc.PA[1], QString("1001.7"));
     QVERIFY(loc.EPPT.isEmpty() && loc.ETT.isEmpty());
-    TForm9 &wait = app->Form9();
+    TForm9 &wait = app->screen<TForm9>();
     QVERIFY(!wait.isVisible());
     QCOMPARE(wait.ProgressBar1()->value(), 100);
     QVERIFY(app.dialogs->shown.isEmpty());
@@ -291,7 +291,7 @@ void TestIndexSources::databaseMissingSeriesAndJanuary()
 {
     RealDrive drive;
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     QVERIFY(drive.choose(index));
     QVERIFY(type(index, "CBProv", "Entre Ríos"));
     QVERIFY(type(index, "cbloc", "Paraná Inta"));
@@ -429,7 +429,7 @@ void TestIndexSources::malformedLocality()
     };
     {
         TestApp app;
-        TFIndice &index = app->FIndice();
+        TFIndice &index = app->screen<TFIndice>();
         index.present();
         drive.attach(index);
         QVERIFY(type(index, "ComboBox3", "C"));
@@ -446,7 +446,7 @@ void TestIndexSources::malformedLocality()
             shownBoxes << d.describe() + " | " + d.informative;
         QCOMPARE(shownBoxes.join("\n--\n"), dialog);
         const TDatosLocalidad &loc = index.DatosLocalidad();
-        QVERIFY(!app->Form9().isVisible());
+        QVERIFY(!app->screen<TForm9>().isVisible());
         if (missing == "untouched") {
             QCOMPARE(record(loc), record(previous));
             QCOMPARE(shown(index), QString("Bahía Blanca|38|44|S|62|10|83"));
@@ -502,7 +502,7 @@ void TestIndexSources::databaseUnknownOrHostileNames()
     QFETCH(QString, locality);
     RealDrive drive;
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     QVERIFY(drive.choose(index));
     QVERIFY(type(index, "CBProv", "Buenos Aires"));
     QVERIFY(type(index, "cbloc", "Junín"));
@@ -541,7 +541,7 @@ void TestIndexSources::databaseFailures()
         db.close();
     }
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     drive.attach(index);
     QVERIFY(type(index, "ComboBox3", "C"));
@@ -560,7 +560,7 @@ void TestIndexSources::placesNeverMix()
     // module shows only what the latest place brought.
     RealDrive drive;
     TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(drive.choose(index));
     QVERIFY(type(index, "CBProv", "Buenos Aires"));
@@ -590,7 +590,7 @@ void TestIndexSources::placesNeverMix()
 
     // Own data: the typed place, its precipitation and temperature, nothing else.
     index.present();
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     own.setText("EEstacion", "Mi campo");
     own.setText("EAltitud", "");
@@ -619,7 +619,7 @@ void TestIndexSources::databaseFileUnchanged()
     const QByteArray before = digest();
     {
         TestApp app;
-        TFIndice &index = app->FIndice();
+        TFIndice &index = app->screen<TFIndice>();
         QVERIFY(drive.choose(index));
         for (const char *p : {"Buenos Aires", "Córdoba", "Misiones"}) {
             QVERIFY(type(index, "CBProv", QString::fromUtf8(p)));

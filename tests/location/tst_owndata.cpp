@@ -20,6 +20,7 @@ private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void precipitationCapture();
     void precipitationCaptureStopsAtBadMonth();
+    void annualOverflowShowsNoFigure();
     void temperatureCapture_data();
     void temperatureCapture();
     void hemisphereKeepsFocus_data();
@@ -50,7 +51,7 @@ void fillPlace(Screen &s)
 void TestOwnData::precipitationCapture()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     fillRow(own, "EPP", kPP);
     QVERIFY(leave(own, "EPP12"));
     QCOMPARE(own.text("EPPT"), QString("120"));
@@ -61,13 +62,34 @@ void TestOwnData::precipitationCapture()
 void TestOwnData::precipitationCaptureStopsAtBadMonth()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     fillRow(own, "EPP", kPP);
     QVERIFY(leave(own, "EPP12"));
     own.setText("EPP5", "7,5");
     QVERIFY(leave(own, "EPP12"));
     QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | '7,5' is not a valid floating point value. | OK"));
     QCOMPARE(own.text("EPPT"), QString("120"));
+}
+
+void TestOwnData::annualOverflowShowsNoFigure()
+{
+    // Twelve months that are numbers but whose year is not: the overflow message, and no
+    // annual figure in the box or in the place handed over.
+    TestApp app;
+    auto &own = app->screen<TFIngresoDatosGenericos>();
+    own.present();
+    fillPlace(own);
+    fillRow(own, "EPP", QStringList(12, "1e308").join(' '));
+    QVERIFY(leave(own, "EPP12"));
+    QCOMPARE(own.text("EPPT"), QString());
+    QCOMPARE(app.dialogs->shown.size(), 1);
+    QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | Floating point overflow. | OK"));
+    fillRow(own, "ET", kT);
+    QVERIFY(click(own, "Button1"));
+    QCOMPARE(app.dialogs->shown.size(), 2);
+    QCOMPARE(app.dialogs->last().describe(), QString("Verdeval | Floating point overflow. | OK"));
+    QVERIFY(app->screen<TFIndice>().DatosLocalidad().EPPT.isEmpty());
+    QVERIFY(own.isVisible());
 }
 
 void TestOwnData::temperatureCapture_data()
@@ -84,7 +106,7 @@ void TestOwnData::temperatureCapture()
     QFETCH(QString, temperatures);
     QFETCH(QString, annual);
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     fillRow(own, "ET", temperatures);
     QVERIFY(leave(own, "ET12"));
     QCOMPARE(own.text("ETT"), annual);
@@ -107,7 +129,7 @@ void TestOwnData::hemisphereKeepsFocus()
     QFETCH(QString, hemisphere);
     QFETCH(bool, accepted);
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     QApplication::setActiveWindow(&own);
     own.box("EHemisferio")->setFocus();
@@ -127,7 +149,7 @@ void TestOwnData::hemisphereKeepsFocus()
 void TestOwnData::confirmHandsOverCurrentBoxes()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     fillPlace(own);
     fillRow(own, "EPP", kPP);
@@ -139,7 +161,7 @@ void TestOwnData::confirmHandsOverCurrentBoxes()
     own.setText("EPP3", "40.5");
     QVERIFY(click(own, "Button1"));
 
-    const TDatosLocalidad &loc = app->FIndice().DatosLocalidad();
+    const TDatosLocalidad &loc = app->screen<TFIndice>().DatosLocalidad();
     QCOMPARE(loc.PP.list().join(' '), QString("10 10 40.5 10 10 10 10 10 10 10 10 10"));
     QCOMPARE(loc.EPPT, QString("150.5"));
     QCOMPARE(loc.T.list().join(' '), kT);
@@ -149,7 +171,7 @@ void TestOwnData::confirmHandsOverCurrentBoxes()
     // Its reports name it as the user's own data.
     QCOMPARE(loc.Fuente, QString("Datos propios"));
     QCOMPARE(own.text("EPPT"), QString("150.5"));
-    QCOMPARE(app->FIndice().text("EEstacion"), QString("Campo propio"));
+    QCOMPARE(app->screen<TFIndice>().text("EEstacion"), QString("Campo propio"));
     QCOMPARE(visibleScreens(*app), QStringList{"TFIndice"});
     QVERIFY(app.dialogs->shown.isEmpty());
 }
@@ -172,7 +194,7 @@ void TestOwnData::confirmRefusesMissingOrBadMonths()
     QFETCH(QString, value);
     QFETCH(QString, message);
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     fillPlace(own);
     fillRow(own, "EPP", kPP);
@@ -180,7 +202,7 @@ void TestOwnData::confirmRefusesMissingOrBadMonths()
     own.setText(box, value);
     QVERIFY(click(own, "Button1"));
     QCOMPARE(app.dialogs->last().describe(), message);
-    const TDatosLocalidad &loc = app->FIndice().DatosLocalidad();
+    const TDatosLocalidad &loc = app->screen<TFIndice>().DatosLocalidad();
     QVERIFY(loc.EEstacion.isEmpty() && loc.EPPT.isEmpty() && loc.ETT.isEmpty());
     QCOMPARE(loc.PP.list().join(QString()), QString());
     QVERIFY(own.isVisible());
@@ -189,15 +211,15 @@ void TestOwnData::confirmRefusesMissingOrBadMonths()
 void TestOwnData::confirmAcceptsEmptyName()
 {
     TestApp app;
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     fillRow(own, "EPP", kPP);
     fillRow(own, "ET", kT);
     QVERIFY(click(own, "Button1"));
-    const TDatosLocalidad &loc = app->FIndice().DatosLocalidad();
+    const TDatosLocalidad &loc = app->screen<TFIndice>().DatosLocalidad();
     QCOMPARE(loc.EEstacion, QString());
     QCOMPARE(loc.EPPT, QString("120"));
-    QVERIFY(app->FIndice().isVisible());
+    QVERIFY(app->screen<TFIndice>().isVisible());
 }
 
 // Typed in reading order the values land where they belong (the hemisphere beside the
@@ -207,7 +229,7 @@ void TestOwnData::readingOrderAndPastedColumn()
 {
     TestApp app;
     app->start();
-    auto &own = app->FIngresoDatosGenericos();
+    auto &own = app->screen<TFIngresoDatosGenericos>();
     own.present();
     QApplication::setActiveWindow(&own);
     QCOMPARE(QApplication::focusWidget(), own.control("EEstacion"));

@@ -28,7 +28,7 @@ const QString kHeliofania = QStringLiteral("4.6 5.7 6.1 7.1 9.0 9.3 9.4 8.7 7.9 
 // The radiation screen after a calculation for Azul, 36°45' S, its chart at a fixed size.
 struct RadiationChart {
     test::TestApp app;
-    TFIngresoInformacionRadiacion &screen = app->FIngresoInformacionRadiacion();
+    TFIngresoInformacionRadiacion &screen = app->screen<TFIngresoInformacionRadiacion>();
     Chart &chart = screen.Chart1();
 
     RadiationChart()
@@ -226,8 +226,7 @@ void TestChartMenu::savesWhatIsDrawn()
         QVERIFY(saved == shown);
         return;
     }
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     // One page the size of the chart, text and lines as vectors.
     QCOMPARE(test::pdfPageSize(path), "600 x 300 pts");
     const QStringList lines = test::pdfLines(path);

@@ -97,8 +97,7 @@ private:
 
 void TestReportLayout::initTestCase()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
 }
 
 void TestReportLayout::pdfCarriesTheCaptions_data()
@@ -251,7 +250,7 @@ void TestReportLayout::everyReportOnA4AndLetter()
         db.addRealStations();
     }
     test::TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.setDriveMap(DriveMap::mountFolders(drive.path(), drive.path() + "/home"));
     index.present();
     QVERIFY(test::type(index, "ComboBox3", "C"));
@@ -302,7 +301,7 @@ void TestReportLayout::secondPreviewWhileOpenDoesNothing()
 {
     test::TestApp app;
     SampleReport report(*app);
-    Screen &from = app->FIngresoInformacionRadiacion();
+    Screen &from = app->screen<TFIngresoInformacionRadiacion>();
     int nested = 0;
     app.dialogs->onPreview = [&](Printable &) {
         ++nested;

@@ -88,7 +88,7 @@ void TestRealDialogs::messageBoxes()
     QFETCH(int, icon);
     QFETCH(QString, labels);
     VerdevalApp app;
-    Screen &index = app.FIndice();
+    Screen &index = app.screen<TFIndice>();
     index.present();
     QString seenTitle, seenText;
     int seenButtons = 0, seenIcon = 0;
@@ -124,7 +124,7 @@ void TestRealDialogs::messageBoxes()
 void TestRealDialogs::aboutBoxLeadsToQtsOwn()
 {
     VerdevalApp app;
-    Screen &index = app.FIndice();
+    Screen &index = app.screen<TFIndice>();
     index.present();
     QStringList seen;
     auto title = [&seen](QWidget *w) { seen << w->windowTitle(); };
@@ -147,9 +147,9 @@ void TestRealDialogs::aboutBoxLeadsToQtsOwn()
 void TestRealDialogs::previewReturnsWhenClosed()
 {
     VerdevalApp app;
-    Screen &index = app.FIndice();
+    Screen &index = app.screen<TFIndice>();
     index.present();
-    ReportLayout &report = app.Form4();
+    ReportLayout &report = app.screen<TForm4>();
     QString title;
     whenModal([&](QWidget *w) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
@@ -176,9 +176,9 @@ void TestRealDialogs::previewReturnsWhenClosed()
 void TestRealDialogs::modalScreenReturnsWhenClosed()
 {
     VerdevalApp app;
-    TFIndice &index = app.FIndice();
+    TFIndice &index = app.screen<TFIndice>();
     index.present();
-    Screen &own = app.FIngresoDatosGenericos();
+    Screen &own = app.screen<TFIngresoDatosGenericos>();
     bool wasModal = false;
     whenModal([&](QWidget *w) { wasModal = w == &own && own.isModal(); }, [](QWidget *w) { w->close(); });
     app.dialogs().showModal(&index, own);
@@ -206,7 +206,7 @@ void TestRealDialogs::saveFileDialog()
     QFETCH(QString, chosen);
     QTemporaryDir dir;
     VerdevalApp app;
-    Screen &index = app.FIndice();
+    Screen &index = app.screen<TFIndice>();
     index.present();
     QString title, suggested;
     bool saving = false;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartText.h"
 #include "QtWarnings.h"
 #include "PdfText.h"
 #include "TestApp.h"
@@ -29,20 +30,12 @@ const QString kTitulo = QStringLiteral("Marcha anual de la Heliofanía Astronóm
 QString heliofania(const Screen &s) { return test::row(s, QStringLiteral("ERG"), 16); }
 QString fotoperiodo(const Screen &s) { return test::row(s, QStringLiteral("ERA"), 16); }
 
-// A chart line as drawn: the first point (15 June) then the row of the sixteen dates.
-QString line(const ChartSeries *series)
-{
-    QStringList out;
-    for (const ChartSeries::Point &p : series->points())
-        out << floatToStrF(p.y, 1);
-    return out.join(QLatin1Char(' '));
-}
 QString lineOf(const QString &row) { return row.section(QLatin1Char(' '), -1) + QLatin1Char(' ') + row; }
 QString flat(const QString &value) { return QStringList(17, value).join(QLatin1Char(' ')); }
 
 struct PantallaHeFo {
     test::TestApp app;
-    TFHeFo &screen = app->FHeFo();
+    TFHeFo &screen = app->screen<TFHeFo>();
 
     PantallaHeFo() { screen.present(); }
 
@@ -58,7 +51,11 @@ struct PantallaHeFo {
     [[nodiscard]] bool calcular() { return test::click(screen, QStringLiteral("BCalcular")); }
     ChartSeries *series(int k) const { return screen.Chart1().series(QStringLiteral("Series%1").arg(k)); }
     // The three lines: heliophany / photoperiod / threshold.
-    QString lines() const { return line(series(1)) + " / " + line(series(2)) + " / " + line(series(3)); }
+    QString lines() const
+    {
+        return test::chartLine(series(1), 1) + " / " + test::chartLine(series(2), 1) + " / "
+               + test::chartLine(series(3), 1);
+    }
 };
 
 } // namespace
@@ -202,8 +199,7 @@ void TestHeFo::closingEmptiesThresholdRowsAndChart()
 
 void TestHeFo::reportCarriesTheScreen()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaHeFo h;
     QStringList printed;
@@ -225,7 +221,7 @@ void TestHeFo::reportCarriesTheScreen()
     const QString sur = "Heliofanía " + kNSur + " / Fotoperíodo " + kPSur + " / title";
     QCOMPARE(printed, (QStringList{sur, sur, "Heliofanía " + kNEcuador + " / Fotoperíodo " + kPEcuador + " / title"}));
     QCOMPARE(h.app.dialogs->last().caption, "Heliofanía Astronómica y Fotoperíodo");
-    Chart &chart = h.app->Form3().QRChart1();
+    Chart &chart = h.app->screen<TForm3>().QRChart1();
     QCOMPARE(chart.titleLines(), QStringList{"Quito"});
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(chart.series(QStringLiteral("Series%1").arg(k))->describe(), h.series(k)->describe());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartText.h"
 #include "QtWarnings.h"
 #include "PdfText.h"
 #include "TestApp.h"
@@ -25,15 +26,6 @@ const QString kSiete = QStringLiteral("7.0 7.0 7.0 7.0 7.0 7.0 7.0 7.0 7.0 7.0 7
 QString ra(const Screen &s) { return test::row(s, QStringLiteral("ERA"), 16); }
 QString rg(const Screen &s) { return test::row(s, QStringLiteral("ERG"), 12); }
 
-// A line of the chart as it is drawn: the Y of each point, whole numbers.
-QString line(const ChartSeries *series)
-{
-    QStringList out;
-    for (const ChartSeries::Point &p : series->points())
-        out << floatToStrF(p.y, 0);
-    return out.join(QLatin1Char(' '));
-}
-
 QString positions(const ChartSeries *series)
 {
     QStringList out;
@@ -44,7 +36,7 @@ QString positions(const ChartSeries *series)
 
 struct PantallaRadiacion {
     test::TestApp app;
-    TFIngresoInformacionRadiacion &screen = app->FIngresoInformacionRadiacion();
+    TFIngresoInformacionRadiacion &screen = app->screen<TFIngresoInformacionRadiacion>();
 
     PantallaRadiacion() { screen.present(); }
 
@@ -118,9 +110,9 @@ void TestRadiacion::chartRunsFromJuneToJune()
     QCOMPARE(r.title(), "Azul");
     // Both lines start at X = 166 with the 15 June value and end with it.
     QCOMPARE(positions(r.global()), "166 196 227 258 288 319 349 380 411 439 470 500 531");
-    QCOMPARE(line(r.global()), "224 " + kRgSur);
+    QCOMPARE(test::chartLine(r.global(), 0), "224 " + kRgSur);
     QCOMPARE(positions(r.astronomica()), "166 172 196 227 258 265.77 288 319 349 355 380 411 439 444.35 470 500 531");
-    QCOMPARE(line(r.astronomica()), "388 " + kRaSur);
+    QCOMPARE(test::chartLine(r.astronomica(), 0), "388 " + kRaSur);
     QCOMPARE(r.screen.Chart1().axisLabels(Chart::AxisId::Bottom, QSizeF(1200, 400)).join(QLatin1Char(' ')),
              "Jun Jul Ago Sep Oct Nov Dic Ene Feb Mar Abr May Jun");
 }
@@ -183,7 +175,7 @@ void TestRadiacion::failures()
     QCOMPARE(ra(r.screen), era);
     QCOMPARE(rg(r.screen), erg);
     QCOMPARE(r.title(), title);
-    QCOMPARE(line(r.global()) + " / " + line(r.astronomica()), lines);
+    QCOMPARE(test::chartLine(r.global(), 0) + " / " + test::chartLine(r.astronomica(), 0), lines);
 }
 
 void TestRadiacion::firstCalculationWithoutHeliophany()
@@ -195,8 +187,8 @@ void TestRadiacion::firstCalculationWithoutHeliophany()
     QCOMPARE(r.app.dialogs->shown.size(), 1);
     QCOMPARE(ra(r.screen), kRaSur);
     QCOMPARE(rg(r.screen), QString(11, QLatin1Char(' ')));
-    QCOMPARE(line(r.global()), "");
-    QCOMPARE(line(r.astronomica()), "388 " + kRaSur);
+    QCOMPARE(test::chartLine(r.global(), 0), "");
+    QCOMPARE(test::chartLine(r.astronomica(), 0), "388 " + kRaSur);
 }
 
 void TestRadiacion::closingEmptiesCellsAndChart()
@@ -215,15 +207,14 @@ void TestRadiacion::closingEmptiesCellsAndChart()
     QCOMPARE(r.screen.text(QStringLiteral("EGrados")), "34");
     r.screen.present();
     QVERIFY(test::click(r.screen, QStringLiteral("BImprimir")));
-    TForm4 &report = r.app->Form4();
+    TForm4 &report = r.app->screen<TForm4>();
     QCOMPARE(test::row(report, QStringLiteral("ERA"), 16), QString(15, QLatin1Char(' ')));
-    QCOMPARE(line(report.QRChart1().series(QStringLiteral("Series1"))), "224 " + kRgSur);
+    QCOMPARE(test::chartLine(report.QRChart1().series(QStringLiteral("Series1")), 0), "224 " + kRgSur);
 }
 
 void TestRadiacion::reportCarriesTheScreen()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaRadiacion r;
     QStringList printed;
@@ -246,7 +237,7 @@ void TestRadiacion::reportCarriesTheScreen()
     const QString sur = "R. Global " + kRgSur + " / R. Astronómica " + kRaSur + " / title";
     QCOMPARE(printed, (QStringList{sur, sur, "R. Global " + kRgEcuador + " / R. Astronómica " + kRaEcuador + " / title"}));
     QCOMPARE(r.app.dialogs->last().caption, "Marcha anual de la Radiación");
-    Chart &chart = r.app->Form4().QRChart1();
+    Chart &chart = r.app->screen<TForm4>().QRChart1();
     QCOMPARE(chart.titleLines(), QStringList{"Quito"});
     QCOMPARE(chart.series(QStringLiteral("Series1"))->describe(), r.global()->describe());
     QCOMPARE(chart.series(QStringLiteral("Series2"))->describe(), r.astronomica()->describe());

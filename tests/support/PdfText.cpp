@@ -26,6 +26,8 @@ bool havePdfTools()
     return true;
 }
 
+bool pdfToolsRequired() { return qEnvironmentVariableIntValue("VERDEVAL_REQUIRE_PDF_TOOLS") == 1; }
+
 QStringList pdfLines(const QString &path)
 {
     QStringList out;

@@ -3,12 +3,27 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtTest>
+
+// The first line of a test that reads a PDF back: without the poppler tools it fails when they
+// are required, and skips otherwise.
+#define VERDEVAL_NEED_PDF_TOOLS()                                                                          \
+    do {                                                                                                   \
+        if (!verdeval::test::havePdfTools()) {                                                             \
+            if (verdeval::test::pdfToolsRequired())                                                        \
+                QFAIL("poppler tools (pdftotext, pdfimages, pdfinfo) are required but not installed");    \
+            QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");                      \
+        }                                                                                                  \
+    } while (false)
 
 namespace verdeval::test {
 
 // Reading back a PDF the program wrote, with the poppler tools when they are installed.
-// Tests skip what needs them when they are missing.
 bool havePdfTools();
+// Whether a test that needs the tools fails rather than skips when they are missing: the
+// README's test command asks for it (VERDEVAL_REQUIRE_PDF_TOOLS=1 in the tests' environment,
+// from the CMake option of that name), so that no run of it passes without checking a PDF.
+bool pdfToolsRequired();
 // The printed lines of the first page as laid out on paper, blanks simplified.
 QStringList pdfLines(const QString &path);
 // The first printed line that starts with the given text, blanks simplified; empty if none.

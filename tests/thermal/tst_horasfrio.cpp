@@ -21,7 +21,7 @@ const QString kResultados = QStringLiteral("8.0 1473.4 1473.4 1191.6");
 
 struct PantallaHF {
     test::TestApp app;
-    TFHF &screen = app->FHF();
+    TFHF &screen = app->screen<TFHF>();
 
     PantallaHF()
     {
@@ -124,7 +124,7 @@ void TestHorasFrio::resultsSurviveTheIndex()
     // results stay until "&Calcular", and a report in between combines both.
     PantallaHF h;
     QVERIFY(test::click(h.screen, QStringLiteral("BCalcular")));
-    TFIndice &index = h.app->FIndice();
+    TFIndice &index = h.app->screen<TFIndice>();
     TDatosLocalidad place;
     test::setPlace(place, QStringLiteral("Bariloche|41|9|S|71|10|836"));
     place.TMi.assign(QStringLiteral("6.3 6 4.1 1.6 -0.2 -1.6 -2.2 -1.6 -0.8 1.2 3.2 5.2").split(QLatin1Char(' ')));
@@ -139,7 +139,7 @@ void TestHorasFrio::resultsSurviveTheIndex()
     QCOMPARE(h.results(), kResultados);
 
     QVERIFY(test::click(h.screen, QStringLiteral("BImprimir")));
-    TForm8 &report = h.app->Form8();
+    TForm8 &report = h.app->screen<TForm8>();
     QCOMPARE(test::row(report, QStringLiteral("ERG")), "6.3 6 4.1 1.6 -0.2 -1.6 -2.2 -1.6 -0.8 1.2 3.2 5.2");
     QCOMPARE(report.text(QStringLiteral("EHFT")), "1473.4");
 
@@ -149,8 +149,7 @@ void TestHorasFrio::resultsSurviveTheIndex()
 
 void TestHorasFrio::report()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaHF h;
     QStringList printed;
@@ -185,17 +184,16 @@ void TestHorasFrio::report()
 // screen holds is printed.
 void TestHorasFrio::reportNamesItsPlace()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     test::TestApp app;
-    TFIndice &index = app->FIndice();
+    TFIndice &index = app->screen<TFIndice>();
     index.present();
     QVERIFY(test::pick(index, QStringLiteral("ComboBox3"), QStringLiteral("CD")));
     QVERIFY(test::pick(index, QStringLiteral("ComboBox2"), QStringLiteral("Buenos Aires")));
     QVERIFY(test::pick(index, QStringLiteral("combobox1"), QStringLiteral("Azul")));
     QVERIFY(test::click(index, QStringLiteral("Label4")));
-    TFHF &screen = app->FHF();
+    TFHF &screen = app->screen<TFHF>();
     // The catalogue has no minima: the user types Azul's (1991-2020).
     test::fillRow(screen, QStringLiteral("ETmi"), QStringLiteral("14 13.3 11.3 7.9 5.2 2.4 1.8 3 4.4 7.6 10.1 12.5"));
     QVERIFY(test::click(screen, QStringLiteral("BCalcular")));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartText.h"
 #include "QtWarnings.h"
 #include "PdfText.h"
 #include "TestApp.h"
@@ -28,28 +29,9 @@ const QString kSobreDiez = QStringLiteral("31 56 93 120 155 180 217 248 270 310 
 const QString kSobreQuince = QStringLiteral("0 0 0 0 0 30 62 93 120 155 180 217");
 const QStringList kPrefijos{"EEP", "EDP", "EAL", "EDAL"};
 
-// The points of a series as drawn, "label:y" joined by blanks.
-QString puntos(const ChartSeries *s)
-{
-    QStringList out;
-    for (const ChartSeries::Point &p : s->points())
-        out << p.label + QLatin1Char(':') + floatToStr(p.y);
-    return out.join(QLatin1Char(' '));
-}
-
-// A row of January-to-December values as the chart draws it, July first.
-QString julioAJunio(const QString &fila)
-{
-    const QStringList v = fila.split(QLatin1Char(' '));
-    QStringList out;
-    for (int k = 0; k < 12; ++k)
-        out << kit::monthsJulJun.at(k) + QLatin1Char(':') + v.at((k + 6) % 12);
-    return out.join(QLatin1Char(' '));
-}
-
 struct PantallaST {
     test::TestApp app;
-    TFST &screen = app->FST();
+    TFST &screen = app->screen<TFST>();
 
     PantallaST()
     {
@@ -73,7 +55,7 @@ struct PantallaST {
     {
         QStringList out;
         for (ChartSeries *s : screen.Chart1().allSeries())
-            out << puntos(s);
+            out << test::chartLine(s, -1, true);
         return out.join(QStringLiteral(" / "));
     }
     QString title() const { return screen.Chart1().titleLines().join(QLatin1Char('|')); }
@@ -83,8 +65,8 @@ const QString kResultados = kSobreSiete + " | 3477 / " + kSobreCero + " | 6032 /
                             + kSobreQuince + " | 857 / 2569 1738";
 const QString kFilaVacia = QString(11, QLatin1Char(' ')) + " | ";
 const QString kVacios = QStringList{kFilaVacia, kFilaVacia, kFilaVacia, kFilaVacia, " "}.join(" / ");
-const QString kLineas = julioAJunio(kSobreSiete) + " / " + julioAJunio(kSobreCero) + " / " + julioAJunio(kSobreDiez)
-                        + " / " + julioAJunio(kSobreQuince);
+const QString kLineas = test::julyToJune(kSobreSiete, true) + " / " + test::julyToJune(kSobreCero, true) + " / " + test::julyToJune(kSobreDiez, true)
+                        + " / " + test::julyToJune(kSobreQuince, true);
 
 } // namespace
 
@@ -176,16 +158,16 @@ void TestSumaTemp::activationEmptiesTheRowsOnly()
     // Closing the preview activates the screen again: the rows are emptied, the chart stays,
     // so a second report has empty cells under a full chart.
     QVERIFY(test::click(s.screen, QStringLiteral("BImprimir")));
-    TForm6 &report = s.app->Form6();
+    TForm6 &report = s.app->screen<TForm6>();
     QCOMPARE(test::row(report, QStringLiteral("EDAL")), kSobreQuince);
     QCOMPARE(s.results(), kVacios);
     QCOMPARE(s.lines(), kLineas);
     QVERIFY(test::click(s.screen, QStringLiteral("BImprimir")));
     QCOMPARE(test::row(report, QStringLiteral("EDAL")), QString(11, QLatin1Char(' ')));
-    QCOMPARE(puntos(report.QRChart1().series(QStringLiteral("Series8"))), julioAJunio(kSobreQuince));
+    QCOMPARE(test::chartLine(report.QRChart1().series(QStringLiteral("Series8")), -1, true), test::julyToJune(kSobreQuince, true));
 
     // Back from the index with another place: empty rows, the old curves, the base as typed.
-    TFIndice &index = s.app->FIndice();
+    TFIndice &index = s.app->screen<TFIndice>();
     TDatosLocalidad place;
     test::setPlace(place, QStringLiteral("Bariloche|41|9|S|71|10|836"));
     place.T.assign(QStringLiteral("15 14.6 12.1 8.4 5.3 2.8 2.1 3.2 5.3 8.2 11.1 13.7").split(QLatin1Char(' ')));
@@ -203,8 +185,7 @@ void TestSumaTemp::activationEmptiesTheRowsOnly()
 
 void TestSumaTemp::report()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaST s;
     QStringList printed;
@@ -225,11 +206,11 @@ void TestSumaTemp::report()
                                    "Grados Días " + kSobreSiete, "Gd sobre 0º " + kSobreCero,
                                    "Gd sobre 10º " + kSobreDiez, "Gd sobre 15º " + kSobreQuince, "station shown"}));
     QCOMPARE(s.app.dialogs->last().caption, "Suma de Temperatura");
-    Chart &chart = s.app->Form6().QRChart1();
+    Chart &chart = s.app->screen<TForm6>().QRChart1();
     QCOMPARE(chart.titleLines(), QStringList{"Azul"});
     QStringList lines;
     for (const char *name : {"Series5", "Series6", "Series7", "Series8"})
-        lines << puntos(chart.series(QString::fromLatin1(name)));
+        lines << test::chartLine(chart.series(QString::fromLatin1(name)), -1, true);
     QCOMPARE(lines.join(QStringLiteral(" / ")), kLineas);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtWarnings.h"
 #include "ScreenChecks.h"
+#include "ScreenTableTest.h"
 #include "TestApp.h"
 #include "output/Chart.h"
 #include "platform/Screen.h"
@@ -13,27 +14,21 @@ using namespace verdeval::test;
 // The chill hours and temperature sum screens and their reports as laid out: named controls
 // (with the ones that exist but are never shown), fixed texts, the charts' series, and where
 // each button leads.
-class TestThermalScreens : public QObject
+class TestThermalScreens : public verdeval::test::ScreenTableTest
 {
     Q_OBJECT
 
 private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void controls_data();
-    void controls();
     void texts_data();
-    void texts();
     void series_data();
     void series();
 };
 
 void TestThermalScreens::controls_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // a prefix when count > 0
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("shown");
+    addControlColumns(true);
 
     for (const char *screen : {"TFHF", "TFST"}) {
         for (const char *name : {"EEstacion", "EGrados", "EMinutos", "EHemisferio"})
@@ -68,21 +63,9 @@ void TestThermalScreens::controls_data()
     QTest::newRow("sums report QRChart1") << "TForm6" << "QRChart1" << 0 << "chart" << true;
 }
 
-void TestThermalScreens::controls()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(int, count);
-    QFETCH(QString, kind);
-    QFETCH(bool, shown);
-    QVERIFY(checkControls(screen, name, count, kind, shown));
-}
-
 void TestThermalScreens::texts_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // empty: any label or button of the screen
-    QTest::addColumn<QString>("text");
+    addTextColumns();
 
     QTest::newRow("chill minima") << "TFHF" << "" << "Temperatura Mínima Media:";
     QTest::newRow("chill results") << "TFHF" << "" << "Horas de Frío";
@@ -103,14 +86,6 @@ void TestThermalScreens::texts_data()
         << "TFST" << "" << "Gd para cultivos de ciclo primavero-estival (Octubre a Marzo) s/T base seleccionada";
     QTest::newRow("sums report title") << "TForm6" << "QRTitulo" << "Resultados Suma de Temperatura";
     QTest::newRow("sums report 0 row") << "TForm6" << "" << "Gd sobre 0º";
-}
-
-void TestThermalScreens::texts()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QVERIFY(checkText(screen, name, text));
 }
 
 void TestThermalScreens::series_data()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartText.h"
 #include "QtWarnings.h"
 #include "PdfText.h"
 #include "TestApp.h"
@@ -47,15 +48,6 @@ QString results(const Screen &s)
 
 const QString kResults = QStringList{kEEP, kEDP, kEAL, kEDAL, kEER, kEDE, kEEX}.join('\n');
 
-// A series as drawn, July first: "Jul:55 Ago:60 ...", whole numbers.
-QString points(const ChartSeries *s)
-{
-    QStringList out;
-    for (const ChartSeries::Point &p : s->points())
-        out << p.label + ':' + floatToStrF(p.y, 0);
-    return out.join(' ');
-}
-
 QString monthsJulJun(const QString &values)
 {
     const QStringList v = values.split(' ');
@@ -68,7 +60,7 @@ QString monthsJulJun(const QString &values)
 
 struct Balance {
     TestApp app;
-    TFBHC &screen = app->FBHC();
+    TFBHC &screen = app->screen<TFBHC>();
 
     Balance()
     {
@@ -93,8 +85,8 @@ struct Balance {
             out << d.describe();
         return out;
     }
-    Chart &upper() const { return app->FBHCGraf().Chart1(); }
-    Chart &lower() const { return app->FBHCGraf().Chart2(); }
+    Chart &upper() const { return app->screen<TFBHCGraf>().Chart1(); }
+    Chart &lower() const { return app->screen<TFBHCGraf>().Chart2(); }
 };
 
 } // namespace
@@ -182,7 +174,7 @@ void TestBhc::capacityChoiceStaysForTheRun()
 
     // Back to the index and in again with another place: the capacity is the one chosen.
     QVERIFY(click(b.screen, QStringLiteral("BVolverAlIndice")));
-    TFIndice &index = b.app->FIndice();
+    TFIndice &index = b.app->screen<TFIndice>();
     setPlace(index.DatosLocalidad(), QStringLiteral("Azul|36|45|S|59|50|132"));
     for (int m = 1; m <= 12; ++m) {
         index.DatosLocalidad().T[m] = QStringLiteral("15");
@@ -239,7 +231,7 @@ void TestBhc::chartsRunJulyToJune()
     QCOMPARE(b.lower().titleLines(), (QStringList{"Variación del agua del suelo", "Ejemplo"}));
     auto series = [&](const char *name) {
         ChartSeries *s = b.upper().series(name);
-        return points(s ? s : b.lower().series(name));
+        return test::chartLine(s ? s : b.lower().series(name), 0, true);
     };
     QCOMPARE(series("Series1"), monthsJulJun("55 60 65 100 95 100 105 110 120 90 80 60"));
     QCOMPARE(series("Series2"), monthsJulJun("24 32 43 68 93 122 135 108 96 59 41 25"));
@@ -271,7 +263,7 @@ void TestBhc::chartsRefilledEachTime()
     Balance b;
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     QCOMPARE(visibleScreens(*b.app).join(' '), QString("TFInicial TFBHC"));
     // Back, the results and the station are there; the charts again, twelve points each.
     QCOMPARE(results(b.screen), kResults);
@@ -280,19 +272,19 @@ void TestBhc::chartsRefilledEachTime()
     for (ChartSeries *s : b.upper().allSeries() + b.lower().allSeries())
         QCOMPARE(int(s->points().size()), 12);
     QCOMPARE(b.upper().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
-    QCOMPARE(points(b.upper().series("Series2")), monthsJulJun("24 32 43 68 93 122 135 108 96 59 41 25"));
+    QCOMPARE(test::chartLine(b.upper().series("Series2"), 0, true), monthsJulJun("24 32 43 68 93 122 135 108 96 59 41 25"));
 
     // A new place and capacity replace every point.
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     b.screen.setText(QStringLiteral("EEstacion"), QStringLiteral("Otra"));
     b.screen.setText(QStringLiteral("ECC"), QStringLiteral("100"));
     b.screen.setText(QStringLiteral("EPP7"), QStringLiteral("0"));
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
     QCOMPARE(b.lower().titleLines(), (QStringList{"Variación del agua del suelo", "Otra"}));
-    QCOMPARE(points(b.lower().series("Series6")), monthsJulJun("100 100 100 100 100 100 100 100 100 100 100 100"));
-    QCOMPARE(points(b.lower().series("Series8")), monthsJulJun("75 75 75 75 75 75 75 75 75 75 75 75"));
-    QCOMPARE(points(b.upper().series("Series1")).section(' ', 0, 0), QString("Jul:0"));
+    QCOMPARE(test::chartLine(b.lower().series("Series6"), 0, true), monthsJulJun("100 100 100 100 100 100 100 100 100 100 100 100"));
+    QCOMPARE(test::chartLine(b.lower().series("Series8"), 0, true), monthsJulJun("75 75 75 75 75 75 75 75 75 75 75 75"));
+    QCOMPARE(test::chartLine(b.upper().series("Series1"), 0, true).section(' ', 0, 0), QString("Jul:0"));
 }
 
 void TestBhc::chartsBeforeAnyCalculation()
@@ -306,7 +298,7 @@ void TestBhc::chartsBeforeAnyCalculation()
         QVERIFY(s->points().empty());
     QCOMPARE(b.upper().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
 
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BVolverAlIndice")));
     b.screen.present();
@@ -318,7 +310,7 @@ void TestBhc::chartsBeforeAnyCalculation()
 void TestBhc::reportCarriesTheScreen()
 {
     Balance b;
-    TForm5 &report = b.app->Form5();
+    TForm5 &report = b.app->screen<TForm5>();
     QVERIFY(report.fitsPage());
     QVERIFY(b.calcular());
     QVERIFY(click(b.screen, QStringLiteral("BImprimir")));
@@ -336,13 +328,12 @@ void TestBhc::reportCarriesTheScreen()
     QCOMPARE(printed, monthly);
     QCOMPARE(report.QRChart1().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));
     QCOMPARE(report.QRChart2().titleLines(), (QStringList{"Variación del agua del suelo ", "Ejemplo"}));
-    QCOMPARE(points(report.QRChart1().series("Series4")), monthsJulJun("31 28 22 32 2 -1 -5 0 0 11 39 35"));
-    QCOMPARE(points(report.QRChart2().series("Series5")), monthsJulJun("231 228 222 232 202 179 154 156 180 211 239 235"));
+    QCOMPARE(test::chartLine(report.QRChart1().series("Series4"), 0, true), monthsJulJun("31 28 22 32 2 -1 -5 0 0 11 39 35"));
+    QCOMPARE(test::chartLine(report.QRChart2().series("Series5"), 0, true), monthsJulJun("231 228 222 232 202 179 154 156 180 211 239 235"));
     QCOMPARE(report.QRChart2().leftAxis().automaticMinimum, false);
     QCOMPARE(report.QRChart2().leftAxis().minimum, 0.0);
 
-    if (!havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_NEED_PDF_TOOLS();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("balance.pdf");
     QVERIFY(report.renderToPdf(pdf));
@@ -359,7 +350,7 @@ void TestBhc::reportCarriesTheScreen()
 
     // After a visit to the charts the report is the same: the table under the charts is full.
     QVERIFY(click(b.screen, QStringLiteral("BGraficos")));
-    QVERIFY(click(b.app->FBHCGraf(), QStringLiteral("BVolver")));
+    QVERIFY(click(b.app->screen<TFBHCGraf>(), QStringLiteral("BVolver")));
     QVERIFY(click(b.screen, QStringLiteral("BImprimir")));
     QCOMPARE(row(report, QStringLiteral("EEX")), kEEX.section(" | ", 0, 0));
     QCOMPARE(report.QRChart1().titleLines(), (QStringList{"Balance hidrológico climático", "Ejemplo"}));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtWarnings.h"
 #include "ScreenChecks.h"
+#include "ScreenTableTest.h"
 #include "TestApp.h"
 #include "output/Chart.h"
 #include "platform/Screen.h"
@@ -18,16 +19,14 @@ using namespace verdeval::test;
 
 // The water balance screen, its chart screen and its report as laid out: named controls, fixed
 // texts, the capacity list, the charts' series, and where each button leads.
-class TestBhcScreens : public QObject
+class TestBhcScreens : public verdeval::test::ScreenTableTest
 {
     Q_OBJECT
 
 private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void controls_data();
-    void controls();
     void texts_data();
-    void texts();
     void capacityList();
     void deltaOverStorageChange_data();
     void deltaOverStorageChange();
@@ -39,10 +38,7 @@ private slots:
 
 void TestBhcScreens::controls_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // a prefix when count > 0
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("kind");
+    addControlColumns(false);
 
     for (const char *name : {"EEstacion", "EGrados", "EMinutos", "EHemisferio", "EPPT", "ETT"})
         QTest::newRow(qPrintable(QString("balance ") + name)) << "TFBHC" << name << 0 << "box";
@@ -70,25 +66,9 @@ void TestBhcScreens::controls_data()
     QTest::newRow("report QRChart2") << "TForm5" << "QRChart2" << 0 << "chart";
 }
 
-void TestBhcScreens::controls()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(int, count);
-    QFETCH(QString, kind);
-    QVERIFY(checkControls(screen, name, count, kind));
-    // The report has no annual column.
-    if (screen == "TForm5" && count == 12) {
-        TestApp app;
-        QVERIFY(!app->screen(screen)->control(name + "T"));
-    }
-}
-
 void TestBhcScreens::texts_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name"); // empty: any label or button of the screen
-    QTest::addColumn<QString>("text");
+    addTextColumns();
 
     QTest::newRow("balance capacity") << "TFBHC" << "" << "Capacidad de Campo:";
     QTest::newRow("balance results") << "TFBHC" << "" << "Resultados del Balance Hidrológico Climático";
@@ -104,14 +84,6 @@ void TestBhcScreens::texts_data()
     QTest::newRow("report P-ETP") << "TForm5" << "" << "Precip.-Evapotranspiración";
     QTest::newRow("report storage") << "TForm5" << "" << "Almacenaje";
     QTest::newRow("report storage change") << "TForm5" << "" << "    Almacenaje";
-}
-
-void TestBhcScreens::texts()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QVERIFY(checkText(screen, name, text));
 }
 
 void TestBhcScreens::capacityList()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "thermal/calc/HorasFrio.h"
 
+#include "location/calc/CajasEstacion.h"
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "thermal/calc/ChequeoLatitud.h"
@@ -85,6 +86,22 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
     else
         v.HFE = fp::checked(v.HF1000 - v.HF1000 * v.reduccion / 100);
     out.cell(QStringLiteral("EHFE"), floatToStrF(v.HFE, 1));
+}
+
+BoxTexts cajasDeLugar(const TDatosLocalidad &place)
+{
+    BoxTexts b = cajasEstacion(place);
+    b.setRow(QStringLiteral("ETmi"), place.TMi.list());
+    return b;
+}
+
+Entrada entradaDeCajas(const BoxTexts &cajas)
+{
+    Entrada e{cajas.text(QStringLiteral("EGrados")), cajas.text(QStringLiteral("EMinutos")),
+              cajas.text(QStringLiteral("EHemisferio")), {}};
+    for (int m = 1; m <= 12; ++m)
+        e.Tmi << cajas.text(QStringLiteral("ETmi"), m);
+    return e;
 }
 
 } // namespace verdeval::HorasFrio

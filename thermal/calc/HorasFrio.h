@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "location/calc/TDatosLocalidad.h"
+#include "platform/core/BoxTexts.h"
 #include "platform/core/Campos.h"
 
 #include <QString>
@@ -84,6 +86,14 @@ struct Cifra {
 };
 inline const QList<Cifra> cifras{
     {"Horas de Frío Totales", "EHFT"}, {"Horas de Frío Corregidas", "EHFC"}, {"Horas de Frío Efectivas", "EHFE"}};
+
+// The boxes the index's launcher fills from a place, in the order it fills them, and the
+// entry read back from the screen's boxes (a box not there reads as empty): with them the
+// screen's receive and "&Calcular" are one call each, and a program without the screen maps
+// a place the same way.
+BoxTexts cajasDeLugar(const TDatosLocalidad &place);
+Entrada entradaDeCajas(const BoxTexts &cajas);
+
 
 // "&Calcular": the latitude check (a bad hemisphere letter is reported and the calculation
 // goes on; a bad degrees or minutes box stops it although the latitude plays no part), then

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "thermal/calc/SumaTemperatura.h"
 
+#include "location/calc/CajasEstacion.h"
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "thermal/calc/ChequeoLatitud.h"
@@ -65,13 +66,13 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         double Valores::*anual;
         double base;
         const char *prefix;
-    } filas[] = {
+    } filasGd[] = {
         {&Valores::GDb, &Valores::anualB, v.tb, "EEP"},
         {&Valores::GD0, &Valores::anual0, 0, "EDP"},
         {&Valores::GD10, &Valores::anual10, 10, "EAL"},
         {&Valores::GD15, &Valores::anual15, 15, "EDAL"},
     };
-    for (const auto &f : filas) {
+    for (const auto &f : filasGd) {
         v.*f.gd = gradosDia(v.T, f.base);
         v.*f.anual = suma(v.*f.gd, 1, 12);
         fila(out, QString::fromLatin1(f.prefix), v.*f.gd, v.*f.anual);
@@ -81,6 +82,23 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
     out.cell(QStringLiteral("EHFT"), floatToStrF(v.invernoPrimaveral, 0));
     v.primaveroEstival = suma(v.GDb, primaveroEstivalDesde, primaveroEstivalHasta);
     out.cell(QStringLiteral("EHFC"), floatToStrF(v.primaveroEstival, 0));
+}
+
+BoxTexts cajasDeLugar(const TDatosLocalidad &place)
+{
+    BoxTexts b = cajasEstacion(place);
+    b.setRow(QStringLiteral("ET"), place.T.list());
+    b.set(QStringLiteral("ETT"), place.ETT);
+    return b;
+}
+
+Entrada entradaDeCajas(const BoxTexts &cajas)
+{
+    Entrada e{cajas.text(QStringLiteral("EGrados")), cajas.text(QStringLiteral("EMinutos")),
+              cajas.text(QStringLiteral("EHemisferio")), {}, cajas.text(QStringLiteral("ETB"))};
+    for (int m = 1; m <= 12; ++m)
+        e.T << cajas.text(QStringLiteral("ET"), m);
+    return e;
 }
 
 } // namespace verdeval::SumaTemperatura

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "location/calc/TDatosLocalidad.h"
+#include "platform/core/BoxTexts.h"
 #include "platform/core/Campos.h"
 
 #include <QString>
@@ -83,6 +85,14 @@ inline const QList<Cifra> estacionales{
     {"Gd para cultivos de ciclo inverno-primaveral (Junio a Diciembre) s/T base seleccionada", "EHFT"},
     {"Gd para cultivos de ciclo primavero-estival (Octubre a Marzo) s/T base seleccionada", "EHFC"},
 };
+
+// The boxes the index's launcher fills from a place, in the order it fills them, and the
+// entry read back from the screen's boxes (a box not there reads as empty): with them the
+// screen's receive and "&Calcular" are one call each, and a program without the screen maps
+// a place the same way.
+BoxTexts cajasDeLugar(const TDatosLocalidad &place);
+Entrada entradaDeCajas(const BoxTexts &cajas);
+
 
 // "&Calcular": the latitude check (a bad hemisphere letter is reported and the calculation
 // goes on; a bad degrees or minutes box stops it although the latitude plays no part), the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waterbalance/calc/BalanceHidrico.h"
 
+#include "location/calc/CajasEstacion.h"
 #include "platform/core/CalcOutput.h"
 #include "platform/core/CheckedMath.h"
 #include "platform/core/Errors.h"
@@ -207,6 +208,30 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         v.SH[m] = v.DEF[m] > 0 ? -v.DEF[m] : v.EXC[m];
         v.SE[m] = fp::checked(v.S[m] + v.EXC[m]);
     }
+}
+
+BoxTexts cajasDeLugar(const TDatosLocalidad &place)
+{
+    BoxTexts b = cajasEstacion(place);
+    b.setRow(QStringLiteral("ET"), place.T.list());
+    b.setRow(QStringLiteral("EPP"), place.PP.list());
+    b.set(QStringLiteral("EPPT"), place.EPPT);
+    b.set(QStringLiteral("ETT"), place.ETT);
+    return b;
+}
+
+Entrada entradaDeCajas(const BoxTexts &cajas)
+{
+    Entrada e;
+    e.grados = cajas.text(QStringLiteral("EGrados"));
+    e.minutos = cajas.text(QStringLiteral("EMinutos"));
+    e.hemisferio = cajas.text(QStringLiteral("EHemisferio"));
+    for (int m = 1; m <= 12; ++m) {
+        e.T << cajas.text(QStringLiteral("ET"), m);
+        e.PP << cajas.text(QStringLiteral("EPP"), m);
+    }
+    e.CC = cajas.text(QStringLiteral("ECC"));
+    return e;
 }
 
 } // namespace verdeval::BalanceHidrico

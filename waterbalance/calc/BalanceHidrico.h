@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "location/calc/TDatosLocalidad.h"
+#include "platform/core/BoxTexts.h"
 #include "platform/core/Campos.h"
 
 #include <QString>
@@ -93,6 +95,14 @@ struct Valores {
     double PM = 0;
     Meses SC{}, SH{}, SE{};
 };
+
+// The boxes the index's launcher fills from a place, in the order it fills them, and the
+// entry read back from the screen's boxes (a box not there reads as empty): with them the
+// screen's receive and "&Calcular" are one call each, and a program without the screen maps
+// a place the same way.
+BoxTexts cajasDeLugar(const TDatosLocalidad &place);
+Entrada entradaDeCajas(const BoxTexts &cajas);
+
 
 // "&Calcular": reads the texts, computes, and writes each row as soon as its values are known
 // (EEP1..EEP12 and EEPT, EDP, EAL, EER and EERT, EDAL, EDE and EDET, EEX and EEXT), in fixed

@@ -142,6 +142,7 @@ private slots:
     void windAgreesWithFao56();
     void gates_data();
     void gates();
+    void eachMethodNeedsItsGate();
     void failures_data();
     void failures();
     void hemisphere_data();
@@ -307,6 +308,46 @@ void TestEvapotranspiracion::gates()
     }
 }
 
+// The boxes of each datum of the "which data" table, as cambiar() names them.
+const std::array<const char *, Evapotranspiracion::cantidadDatos> kCambioDeDato{
+    "", "", "ETMMa=", "ETMMi=", "EHE=", "EHR=", "EPA=", "EVV=", "EAE=", "EAA=", "EA="};
+
+void TestEvapotranspiracion::eachMethodNeedsItsGate()
+{
+    // Method by method, from its table row: with only the data it needs, it is reached and
+    // gives the worked example's figures (it reads nothing else); without any one of them it is
+    // not reached (it waits for all of them).
+    using namespace Evapotranspiracion;
+    Estado completo;
+    Registro todo;
+    calcular(ejemplo(), completo, todo);
+    for (int k = 0; k < cantidadMetodos; ++k) {
+        const Descripcion &m = metodos[k];
+        QString sobran;
+        for (int d = 0; d < cantidadDatos; ++d)
+            if (!incluye(m.necesita, Dato(d)))
+                sobran += QLatin1String(kCambioDeDato[d]) + ';';
+        Entrada e = ejemplo();
+        cambiar(e, sobran);
+        Estado estado;
+        Registro out;
+        calcular(e, estado, out);
+        QVERIFY2(estado.resultados.metodos[k].alcanzado, m.nombre);
+        QCOMPARE(out.row(m.prefijo, m.total), todo.row(m.prefijo, m.total));
+        for (int d = 0; d < cantidadDatos; ++d) {
+            if (!incluye(m.necesita & ~datosDeTodos(), Dato(d)))
+                continue;
+            Entrada sin = ejemplo();
+            cambiar(sin, QLatin1String(kCambioDeDato[d]));
+            Estado otro;
+            Registro nada;
+            calcular(sin, otro, nada);
+            QVERIFY2(!otro.resultados.metodos[k].alcanzado, qPrintable(QString::fromUtf8(m.nombre) + " without "
+                                                                       + QString::fromUtf8(rotulosDatos[d])));
+        }
+    }
+}
+
 void TestEvapotranspiracion::failures_data()
 {
     QTest::addColumn<QString>("changes");
@@ -329,6 +370,8 @@ void TestEvapotranspiracion::failures_data()
     QTest::newRow("degrees before maxima") << "EGrados=z;ETMMa1=x" << bad.arg("z") << "EGrados"
         << "Latitud, grados: \"z\" no es un número. Escriba un número, con el punto como separador decimal (por ejemplo 12.5).";
     QTest::newRow("maxima before minima") << "ETMMa1=x;ETMMi1=y" << bad.arg("x") << "ETMMa1" << QString();
+    // Complete maxima and minima are read even when no method using them is reached.
+    QTest::newRow("bad maximum, humidity empty") << "ETMMa3=x;EHR=" << bad.arg("x") << "ETMMa3" << QString();
     QTest::newRow("minima before heliophany") << "ETMMi2=y;EHE1=z" << bad.arg("y") << "ETMMi2" << QString();
     QTest::newRow("heliophany before humidity") << "EHE1=z;EHR1=x" << bad.arg("z") << "EHE1" << QString();
     QTest::newRow("humidity before pressure") << "EHR1=x;EPA1=y" << bad.arg("x") << "EHR1" << QString();

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "location/calc/TDatosLocalidad.h"
+#include "platform/core/BoxTexts.h"
+
+namespace verdeval {
+
+// The boxes every module screen fills from the place the index hands over: the station's name
+// and its latitude (EEstacion, EGrados, EMinutos, EHemisferio), in that order.
+BoxTexts cajasEstacion(const TDatosLocalidad &place);
+
+} // namespace verdeval
