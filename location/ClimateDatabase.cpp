@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QSqlDatabase>
@@ -92,16 +91,6 @@ QString value(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// How SQLite's NOCASE compares names: ASCII letters folded, everything else as it is.
-QString nocaseKey(const QString &province, const QString &locality)
-{
-    QString key = province + QChar(0x1F) + locality;
-    for (QChar &c : key)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + 32);
-    return key;
-}
-
 // "a, b y c"
 QString listed(const QStringList &items)
 {
@@ -169,11 +158,6 @@ struct ClimateDatabase::Impl
     Statement locality;
     std::array<Statement, 8> series;
 
-    // After preload(): the first row of each locality in LocPorProv (its six fields as read) and
-    // in each series table (its twelve values), by province and locality as NOCASE compares them.
-    bool preloaded = false;
-    QHash<QString, QVariantList> localityRows;
-    std::array<QHash<QString, QList<StoredValue>>, 8> seriesRows;
     // Why the paths tried before this file were passed over.
     QStringList passedOver;
 
@@ -342,11 +326,7 @@ void ClimateDatabase::Impl::clear()
     locality.query.reset();
     for (Statement &statement : series)
         statement.query.reset();
-    preloaded = false;
     passedOver.clear();
-    localityRows.clear();
-    for (auto &rows : seriesRows)
-        rows.clear();
     if (db.isValid())
         db.close();
     db = QSqlDatabase();
@@ -515,71 +495,21 @@ QStringList ClimateDatabase::localities(const QString &province) const
     return names;
 }
 
-void ClimateDatabase::preload()
-{
-    requireOpen(*this);
-    d->localityRows.clear();
-    for (auto &rows : d->seriesRows)
-        rows.clear();
-    const QString localityOrder = d->tableOrder(localityTable);
-    const QString byRow = localityOrder.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + localityOrder;
-    QSqlQuery q = d->newQuery();
-    if (!q.exec(QStringLiteral("SELECT [nomprov], [Nomloc], [LatGra], [latmin], [LongGra], [longmin], [altitud] "
-                               "FROM [LocPorProv]")
-                + byRow))
-        d->fail(localityTable, q.lastError());
-    while (q.next()) {
-        const QString key = nocaseKey(q.value(0).toString(), q.value(1).toString());
-        if (!d->localityRows.contains(key))
-            d->localityRows.insert(key, {q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
-    }
-    QStringList months;
-    for (int m = 1; m <= 12; ++m)
-        months << ident(QString::number(m));
-    for (std::size_t i = 0; i < seriesLoadOrder().size(); ++i) {
-        const QString table = seriesTableName(seriesLoadOrder()[i]);
-        const QString order = d->tableOrder(table);
-        QSqlQuery s = d->newQuery();
-        if (!s.exec(QStringLiteral("SELECT [nomprov], [nomloc], %1 FROM %2").arg(months.join(QStringLiteral(", ")), ident(table))
-                    + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order)))
-            d->fail(table, s.lastError());
-        QHash<QString, QList<StoredValue>> &rows = d->seriesRows[i];
-        while (s.next()) {
-            const QString key = nocaseKey(s.value(0).toString(), s.value(1).toString());
-            if (rows.contains(key))
-                continue;
-            QList<StoredValue> values(12);
-            for (int m = 0; m < 12; ++m)
-                values[m] = stored(s.value(2 + m));
-            rows.insert(key, values);
-        }
-    }
-    d->preloaded = true;
-}
-
 LocalityRecord ClimateDatabase::queryLocality(const QString &province, const QString &locality) const
 {
     requireOpen(*this);
     LocalityRecord r;
-    auto take = [&](const QVariantList &row) {
+    QSqlQuery &q = d->run(d->locality, {province, locality});
+    if (q.next()) {
         r.found = true;
-        r.name = row.at(0).toString();
-        r.latDeg = stored(row.at(1));
-        r.latMin = stored(row.at(2));
-        r.lonDeg = stored(row.at(3));
-        r.lonMin = stored(row.at(4));
-        r.altitude = stored(row.at(5));
-    };
-    if (d->preloaded) {
-        const auto it = d->localityRows.constFind(nocaseKey(value(province), value(locality)));
-        if (it != d->localityRows.constEnd())
-            take(*it);
-    } else {
-        QSqlQuery &q = d->run(d->locality, {province, locality});
-        if (q.next())
-            take({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
-        q.finish();
+        r.name = q.value(0).toString();
+        r.latDeg = stored(q.value(1));
+        r.latMin = stored(q.value(2));
+        r.lonDeg = stored(q.value(3));
+        r.lonMin = stored(q.value(4));
+        r.altitude = stored(q.value(5));
     }
+    q.finish();
     return r;
 }
 
@@ -591,8 +521,6 @@ QList<StoredValue> ClimateDatabase::querySeries(SeriesTable table, const QString
         ++index;
     if (index == seriesLoadOrder().size())
         throw CalcError(QStringLiteral("La base de datos climática no tiene esa serie"));
-    if (d->preloaded)
-        return d->seriesRows[index].value(nocaseKey(value(province), value(locality)), QList<StoredValue>(12));
     QSqlQuery &q = d->run(d->series.at(index), {province, locality});
     QList<StoredValue> values(12);
     if (q.next()) {
