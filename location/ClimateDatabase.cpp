@@ -729,7 +729,8 @@ struct RawName
 };
 
 // A series table where every name is there once, read beside the localities a province at a
-// time, in row order. Where the table lists a province's localities in the order LocPorProv
+// time, in row order (the row ids of the province are sorted, not the rows themselves, so that
+// the memory the reading takes stays small however large a province is). Where the table lists a province's localities in the order LocPorProv
 // lists them (as tables written together usually do), the row of each locality is simply the
 // next row, and each row is read once; a locality whose row is not the next is looked up by
 // its name, and the reading goes on after the row found. The next row is only taken when its
@@ -743,8 +744,8 @@ public:
         for (int m = 1; m <= 12; ++m)
             months << QStringLiteral("s.") + ident(QString::number(m));
         const QString values = months.join(QStringLiteral(", "));
-        if (!m_next.prepare(c, QStringLiteral("SELECT s.rowid, s.[nomprov], s.[nomloc], %1 FROM %2 AS s WHERE "
-                                              "s.[nomprov] = ? COLLATE NOCASE ORDER BY s.rowid")
+        if (!m_next.prepare(c, QStringLiteral("SELECT s.rowid, s.[nomprov], s.[nomloc], %1 FROM %2 AS s WHERE s.rowid IN "
+                                              "(SELECT rowid FROM %2 WHERE [nomprov] = ? COLLATE NOCASE) ORDER BY s.rowid")
                                    .arg(values, ident(table))))
             return false;
         // The same match as a join on the locality's row: the names compared as the database
