@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace verdeval {
 
@@ -226,9 +227,11 @@ struct ClimateDatabase::Impl
     // The query of streamLocalities(): every locality under every province, in the order of
     // the provinces' rows and then of the localities' rows, with the first row of its name in
     // LocPorProv and in each series table; empty when a table has no row ids to order by.
-    // With `ownCursor`, the series tables where every name is there once are left out of the
-    // query and marked, to be read each on its own.
-    QString streamSql(bool countOnly, std::array<bool, 8> *ownCursor = nullptr) const;
+    // `repeatsNames` tells whether some name is in a table twice; the series tables where every
+    // name is there once are left out of the query and marked in `ownCursor`, to be read each
+    // on its own.
+    QString streamSql(bool countOnly, std::array<bool, 8> *ownCursor = nullptr,
+                      const std::function<bool(const QString &)> &repeatsNames = {}) const;
 
     void openFile(const QString &file);
     void checkSchema();
@@ -531,7 +534,8 @@ QList<StoredValue> ClimateDatabase::querySeries(SeriesTable table, const QString
     return values;
 }
 
-QString ClimateDatabase::Impl::streamSql(bool countOnly, std::array<bool, 8> *ownCursor) const
+QString ClimateDatabase::Impl::streamSql(bool countOnly, std::array<bool, 8> *ownCursor,
+                                        const std::function<bool(const QString &)> &repeatsNames) const
 {
     // The run matches rows by their row ids: a table whose row ids are hidden behind a column
     // of that name has none to go by.
@@ -552,15 +556,6 @@ QString ClimateDatabase::Impl::streamSql(bool countOnly, std::array<bool, 8> *ow
         if (!rowOrder(seriesTableName(t)))
             return QString();
 
-    // Whether some name is in a table twice, names compared as NOCASE compares them.
-    auto repeatsNames = [this](const QString &table) {
-        QSqlQuery twice = newQuery();
-        if (!twice.exec(QStringLiteral("SELECT 1 FROM %1 GROUP BY [nomprov] COLLATE NOCASE, [nomloc] COLLATE NOCASE "
-                                       "HAVING count(*) > 1 LIMIT 1")
-                            .arg(ident(table))))
-            fail(table, twice.lastError());
-        return twice.next();
-    };
     // The first row of each name in a table, names compared as NOCASE compares them (the way
     // the locality queries match them). Where no name is there twice, that is the row of the
     // name; otherwise the row with the smallest row id among those of the name.
@@ -589,7 +584,7 @@ QString ClimateDatabase::Impl::streamSql(bool countOnly, std::array<bool, 8> *ow
         const QString table = seriesTableName(seriesLoadOrder()[i]);
         // A table where every name is there once is read on its own, in row order (see
         // SeriesCursor); a table with a name twice is joined for the first row of each name.
-        if (ownCursor && ((*ownCursor)[i] = !repeatsNames(table)))
+        if (((*ownCursor)[i] = !repeatsNames(table)))
             continue;
         const QString alias = QStringLiteral("s%1").arg(i);
         from += firstRows(table, alias);
@@ -720,6 +715,10 @@ struct RawName
             return {};
         return {sqlite3_column_text(s, column), sqlite3_column_bytes(s, column)};
     }
+    static RawName of(const std::string &text)
+    {
+        return {reinterpret_cast<const unsigned char *>(text.data()), int(text.size())};
+    }
     bool sameAs(const RawName &other) const
     {
         return bytes && other.bytes && size == other.size && sqlite3_strnicmp(reinterpret_cast<const char *>(bytes),
@@ -814,10 +813,6 @@ bool ClimateDatabase::streamLocalities(const std::function<bool(const LocalityRo
                                        qint64 count) const
 {
     requireOpen(*this);
-    std::array<bool, 8> ownCursor{};
-    const QString sql = d->streamSql(false, &ownCursor);
-    if (sql.isEmpty())
-        return false;
 
     // The file opened again, by the same name and with the same rules as the connection of
     // the other queries.
@@ -833,6 +828,40 @@ bool ClimateDatabase::streamLocalities(const std::function<bool(const LocalityRo
     // (instead of 2) keeps the pages of a file of some 10,000 localities from being read from
     // the disk again for each province, and bounds the memory the reading takes.
     sqlite3_exec(c.db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
+
+    // Whether some name is in a table twice, names compared as NOCASE compares them: the names
+    // in the order of the table's index on them, each compared with the one before. A name
+    // that is not a text counts as repeated (the table is then joined, and the database
+    // decides which rows match).
+    auto repeatsNames = [&](const QString &table) {
+        RawStatement names;
+        if (!names.prepare(c, QStringLiteral("SELECT [nomprov], [nomloc] FROM %1 ORDER BY [nomprov] COLLATE NOCASE, "
+                                             "[nomloc] COLLATE NOCASE")
+                                  .arg(ident(table))))
+            d->fail(table, c.error());
+        std::string lastProvince;
+        std::string lastPlace;
+        bool any = false;
+        int step;
+        while ((step = sqlite3_step(names.stmt)) == SQLITE_ROW) {
+            const RawName province = RawName::of(names.stmt, 0);
+            const RawName place = RawName::of(names.stmt, 1);
+            if (!province.bytes || !place.bytes)
+                return true;
+            if (any && province.sameAs(RawName::of(lastProvince)) && place.sameAs(RawName::of(lastPlace)))
+                return true;
+            lastProvince.assign(reinterpret_cast<const char *>(province.bytes), std::size_t(province.size));
+            lastPlace.assign(reinterpret_cast<const char *>(place.bytes), std::size_t(place.size));
+            any = true;
+        }
+        if (step != SQLITE_DONE)
+            d->fail(table, c.error());
+        return false;
+    };
+    std::array<bool, 8> ownCursor{};
+    const QString sql = d->streamSql(false, &ownCursor, repeatsNames);
+    if (sql.isEmpty())
+        return false;
 
     RawStatement q;
     if (!q.prepare(c, sql))

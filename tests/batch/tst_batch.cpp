@@ -662,6 +662,10 @@ void TestBatch::oneReadingEqualsLoadingEachLocality()
         db.addLocality("CÓRDOBA", "córdoba aero", {11, 0, 61, 0, 101});
         db.addSeries("Pp", "CÓRDOBA", "córdoba aero", "1,2,3,4,5,6,7,8,9,10,11,12");
         db.addSeries("TempMed", "Buenos Aires", "Junín", QVariantList{"x", 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        // The same name in other ASCII letter case (NOCASE folds no other letter): the
+        // locality and its precipitation are those of the first rows.
+        db.addLocality("BUENOS AIRES", "BAHíA BLANCA", {12, 0, 62, 0, 102});
+        db.addSeries("Pp", "buenos aires", "bahía blanca", "1,2,3,4,5,6,7,8,9,10,11,12");
         db.addProvince("Misiones");
         db.addProvince("Sin localidades");
         db.addLocality("Provincia que no está", "Suelta", {30, 0, 60, 0, 10});
@@ -689,7 +693,7 @@ void TestBatch::oneReadingEqualsLoadingEachLocality()
     for (const SourcePlace &p : databasePlaces(path))
         read << placeText(p);
     QCOMPARE(read, expected);
-    QCOMPARE(read.size(), 9);
+    QCOMPARE(read.size(), 10);
 }
 
 // A table of places written from the places of a database reads back as the same places,
