@@ -20,6 +20,7 @@
 #include <QSaveFile>
 
 #include <QThread>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <deque>
@@ -186,26 +187,26 @@ QString usageText()
 
 namespace {
 
-QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows, const SourcePlace &place,
-                           const Options &options)
+// Hands each line of a place to `take`, its fields in one list that is used again for the next
+// line (so that a run of places fills the same list, not one per line).
+template <class Take>
+void linesOf(const BatchModule &module, const QList<RowSpec> &rows, const SourcePlace &place, const Options &options,
+             QStringList &fields, Take take)
 {
     const QString latitude = latitudeText(place.place);
     const PlaceResult result = place.loadError.isEmpty() ? module.run(place.place, options) : PlaceResult();
-    QList<QStringList> lines;
-    lines.reserve(rows.size());
+    QVarLengthArray<const PlaceResult::Cell *, 64> cells;
     for (const RowSpec &row : rows) {
-        QStringList fields;
-        fields.reserve(row.cells.size() + 6);
+        fields.clear();
         fields << place.province << place.name << latitude << row.caption;
         // A row is there when the calculation wrote its cells; it carries the messages that
         // were shown before it (a rejected hemisphere, for one).
         int first = 0;
         bool written = place.loadError.isEmpty();
-        QList<const PlaceResult::Cell *> cells;
-        cells.reserve(row.cells.size());
+        cells.clear();
         for (const QString &name : row.cells) {
             if (name.isEmpty() || !written) {
-                cells << nullptr;
+                cells.append(nullptr);
                 continue;
             }
             const auto it = result.cells.constFind(name);
@@ -213,7 +214,7 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
                 written = false;
                 continue;
             }
-            cells << &*it;
+            cells.append(&*it);
             first = first == 0 ? it->order : std::min(first, it->order);
         }
         QString error;
@@ -242,9 +243,8 @@ QList<QStringList> linesOf(const BatchModule &module, const QList<RowSpec> &rows
         for (int k = 0; k < row.cells.size(); ++k)
             fields << (written && k < cells.size() && cells.at(k) ? cells.at(k)->text : QString());
         fields << error << detail;
-        lines << fields;
+        take(fields);
     }
-    return lines;
 }
 
 } // namespace
@@ -253,7 +253,10 @@ QList<QStringList> placeLines(const BatchModule &module, const SourcePlace &plac
 {
     SourcePlace loaded = place;
     loaded.finish();
-    return linesOf(module, module.rows(), loaded, options);
+    QList<QStringList> lines;
+    QStringList fields;
+    linesOf(module, module.rows(), loaded, options, fields, [&](const QStringList &line) { lines << line; });
+    return lines;
 }
 
 namespace {
@@ -264,13 +267,14 @@ QByteArray tableBytes(const BatchModule &module, const QList<RowSpec> &rows, int
 {
     QString text;
     text.reserve(int(places.size() * rows.size()) * 160);
+    QStringList fields;
     for (SourcePlace &place : places) {
         place.finish();
-        for (QStringList &line : linesOf(module, rows, place, options)) {
+        linesOf(module, rows, place, options, fields, [&](QStringList &line) {
             if (format.decimalComma)
                 useDecimalComma(line, cellCount);
             appendLine(text, line, format.separator);
-        }
+        });
     }
     return text.toUtf8();
 }

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,9 +17,13 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 
 namespace verdeval {
 
@@ -75,29 +79,6 @@ StoredValue stored(const QVariant &v)
     return {v.toString(), false, {}};
 }
 
-// The same, where the value is a finite number, as that number without its text.
-StoredValue storedNumber(const QVariant &v)
-{
-    // Whole numbers beyond 2^53 would not keep every digit as a double.
-    constexpr qlonglong exact = qlonglong(1) << 53;
-    if (v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Double:
-        if (const double x = v.toDouble(); std::isfinite(x))
-            return {QString(), false, x};
-        break;
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        if (const qlonglong n = v.toLongLong(); n >= -exact && n <= exact)
-            return {QString(), false, double(n)};
-        break;
-    default:
-        break;
-    }
-    return stored(v);
-}
-
 // Identifiers are written in brackets: SQLite never reads a bracketed name as a text value.
 QString ident(const QString &name)
 {
@@ -109,16 +90,6 @@ QString ident(const QString &name)
 QString value(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-// How SQLite's NOCASE compares names: ASCII letters folded, everything else as it is.
-QString nocaseKey(const QString &province, const QString &locality)
-{
-    QString key = province + QChar(0x1F) + locality;
-    for (QChar &c : key)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + 32);
-    return key;
 }
 
 // "a, b y c"
@@ -173,6 +144,9 @@ struct ClimateDatabase::Impl
 {
     QString connectionName;
     QString path;
+    // The name the file was opened by, and whether that name is a URI (an immutable opening).
+    QString openName;
+    bool openAsUri = false;
     QSqlDatabase db;
     // A statement prepared once per opening, and the table it reads (for messages).
     struct Statement
@@ -185,11 +159,6 @@ struct ClimateDatabase::Impl
     Statement locality;
     std::array<Statement, 8> series;
 
-    // After preload(): the first row of each locality in LocPorProv (its six fields as read) and
-    // in each series table (its twelve values), by province and locality as NOCASE compares them.
-    bool preloaded = false;
-    QHash<QString, QVariantList> localityRows;
-    std::array<QHash<QString, QList<StoredValue>>, 8> seriesRows;
     // Why the paths tried before this file were passed over.
     QStringList passedOver;
 
@@ -200,6 +169,14 @@ struct ClimateDatabase::Impl
                             .arg(shown(path), errorText(error)))
             .withDetail(QStringLiteral("El archivo no está dañado: vuelva a intentarlo en unos momentos, o cuando "
                                        "el otro programa haya terminado de usarlo."));
+    }
+
+    [[noreturn]] void failOpen(const QSqlError &error) const
+    {
+        if (inUse(error))
+            failInUse(error);
+        throw CalcError(QStringLiteral("No se pudo abrir la base de datos climática %1: %2")
+                            .arg(shown(path), errorText(error)));
     }
 
     [[noreturn]] void fail(const QString &table, const QSqlError &error) const
@@ -250,7 +227,11 @@ struct ClimateDatabase::Impl
     // The query of streamLocalities(): every locality under every province, in the order of
     // the provinces' rows and then of the localities' rows, with the first row of its name in
     // LocPorProv and in each series table; empty when a table has no row ids to order by.
-    QString streamSql(bool countOnly) const;
+    // `repeatsNames` tells whether some name is in a table twice; the series tables where every
+    // name is there once are left out of the query and marked in `ownCursor`, to be read each
+    // on its own.
+    QString streamSql(bool countOnly, std::array<bool, 8> *ownCursor = nullptr,
+                      const std::function<bool(const QString &)> &repeatsNames = {}) const;
 
     void openFile(const QString &file);
     void checkSchema();
@@ -348,11 +329,7 @@ void ClimateDatabase::Impl::clear()
     locality.query.reset();
     for (Statement &statement : series)
         statement.query.reset();
-    preloaded = false;
     passedOver.clear();
-    localityRows.clear();
-    for (auto &rows : seriesRows)
-        rows.clear();
     if (db.isValid())
         db.close();
     db = QSqlDatabase();
@@ -404,20 +381,19 @@ void ClimateDatabase::Impl::openFile(const QString &file)
     // next to it and left there: with no log beside it, such a file is opened immutable (it has
     // nothing pending). A log that exists holds part of the data, and a file in the ordinary
     // mode keeps its locks, so that a file another program is writing is seen to be in use.
-    if (walMode && !QFileInfo::exists(file + QStringLiteral("-wal"))) {
-        db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
-                           + QStringLiteral("?immutable=1"));
+    // The run over the whole file opens it the same way (openName, openAsUri).
+    openAsUri = walMode && !QFileInfo::exists(file + QStringLiteral("-wal"));
+    if (openAsUri) {
+        openName = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                   + QStringLiteral("?immutable=1");
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs));
     } else {
-        db.setDatabaseName(file);
+        openName = file;
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs));
     }
-    if (!db.open()) {
-        if (inUse(db.lastError()))
-            failInUse(db.lastError());
-        throw CalcError(QStringLiteral("No se pudo abrir la base de datos climática %1: %2")
-                            .arg(shown(file), errorText(db.lastError())));
-    }
+    db.setDatabaseName(openName);
+    if (!db.open())
+        failOpen(db.lastError());
     // Belt and braces over the read-only opening: this connection never writes.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 1"));
     checkSchema();
@@ -522,71 +498,21 @@ QStringList ClimateDatabase::localities(const QString &province) const
     return names;
 }
 
-void ClimateDatabase::preload()
-{
-    requireOpen(*this);
-    d->localityRows.clear();
-    for (auto &rows : d->seriesRows)
-        rows.clear();
-    const QString localityOrder = d->tableOrder(localityTable);
-    const QString byRow = localityOrder.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + localityOrder;
-    QSqlQuery q = d->newQuery();
-    if (!q.exec(QStringLiteral("SELECT [nomprov], [Nomloc], [LatGra], [latmin], [LongGra], [longmin], [altitud] "
-                               "FROM [LocPorProv]")
-                + byRow))
-        d->fail(localityTable, q.lastError());
-    while (q.next()) {
-        const QString key = nocaseKey(q.value(0).toString(), q.value(1).toString());
-        if (!d->localityRows.contains(key))
-            d->localityRows.insert(key, {q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
-    }
-    QStringList months;
-    for (int m = 1; m <= 12; ++m)
-        months << ident(QString::number(m));
-    for (std::size_t i = 0; i < seriesLoadOrder().size(); ++i) {
-        const QString table = seriesTableName(seriesLoadOrder()[i]);
-        const QString order = d->tableOrder(table);
-        QSqlQuery s = d->newQuery();
-        if (!s.exec(QStringLiteral("SELECT [nomprov], [nomloc], %1 FROM %2").arg(months.join(QStringLiteral(", ")), ident(table))
-                    + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order)))
-            d->fail(table, s.lastError());
-        QHash<QString, QList<StoredValue>> &rows = d->seriesRows[i];
-        while (s.next()) {
-            const QString key = nocaseKey(s.value(0).toString(), s.value(1).toString());
-            if (rows.contains(key))
-                continue;
-            QList<StoredValue> values(12);
-            for (int m = 0; m < 12; ++m)
-                values[m] = stored(s.value(2 + m));
-            rows.insert(key, values);
-        }
-    }
-    d->preloaded = true;
-}
-
 LocalityRecord ClimateDatabase::queryLocality(const QString &province, const QString &locality) const
 {
     requireOpen(*this);
     LocalityRecord r;
-    auto take = [&](const QVariantList &row) {
+    QSqlQuery &q = d->run(d->locality, {province, locality});
+    if (q.next()) {
         r.found = true;
-        r.name = row.at(0).toString();
-        r.latDeg = stored(row.at(1));
-        r.latMin = stored(row.at(2));
-        r.lonDeg = stored(row.at(3));
-        r.lonMin = stored(row.at(4));
-        r.altitude = stored(row.at(5));
-    };
-    if (d->preloaded) {
-        const auto it = d->localityRows.constFind(nocaseKey(value(province), value(locality)));
-        if (it != d->localityRows.constEnd())
-            take(*it);
-    } else {
-        QSqlQuery &q = d->run(d->locality, {province, locality});
-        if (q.next())
-            take({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
-        q.finish();
+        r.name = q.value(0).toString();
+        r.latDeg = stored(q.value(1));
+        r.latMin = stored(q.value(2));
+        r.lonDeg = stored(q.value(3));
+        r.lonMin = stored(q.value(4));
+        r.altitude = stored(q.value(5));
     }
+    q.finish();
     return r;
 }
 
@@ -598,8 +524,6 @@ QList<StoredValue> ClimateDatabase::querySeries(SeriesTable table, const QString
         ++index;
     if (index == seriesLoadOrder().size())
         throw CalcError(QStringLiteral("La base de datos climática no tiene esa serie"));
-    if (d->preloaded)
-        return d->seriesRows[index].value(nocaseKey(value(province), value(locality)), QList<StoredValue>(12));
     QSqlQuery &q = d->run(d->series.at(index), {province, locality});
     QList<StoredValue> values(12);
     if (q.next()) {
@@ -610,24 +534,33 @@ QList<StoredValue> ClimateDatabase::querySeries(SeriesTable table, const QString
     return values;
 }
 
-QString ClimateDatabase::Impl::streamSql(bool countOnly) const
+QString ClimateDatabase::Impl::streamSql(bool countOnly, std::array<bool, 8> *ownCursor,
+                                        const std::function<bool(const QString &)> &repeatsNames) const
 {
-    if (tableOrder(provinciaTable).isEmpty() || tableOrder(localityTable).isEmpty())
+    // The run matches rows by their row ids: a table whose row ids are hidden behind a column
+    // of that name has none to go by.
+    auto rowOrder = [this](const QString &table) {
+        if (tableOrder(table).isEmpty())
+            return false;
+        QSqlQuery info = newQuery();
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(ident(table))))
+            fail(table, info.lastError());
+        while (info.next())
+            if (info.value(1).toString().compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+                return false;
+        return true;
+    };
+    if (!rowOrder(provinciaTable) || !rowOrder(localityTable))
         return QString();
     for (const SeriesTable t : seriesLoadOrder())
-        if (tableOrder(seriesTableName(t)).isEmpty())
+        if (!rowOrder(seriesTableName(t)))
             return QString();
 
     // The first row of each name in a table, names compared as NOCASE compares them (the way
     // the locality queries match them). Where no name is there twice, that is the row of the
     // name; otherwise the row with the smallest row id among those of the name.
-    auto firstRows = [this](const QString &table, const QString &alias) {
-        QSqlQuery twice = newQuery();
-        if (!twice.exec(QStringLiteral("SELECT 1 FROM %1 GROUP BY [nomprov] COLLATE NOCASE, [nomloc] COLLATE NOCASE "
-                                       "HAVING count(*) > 1 LIMIT 1")
-                            .arg(ident(table))))
-            fail(table, twice.lastError());
-        if (!twice.next())
+    auto firstRows = [&](const QString &table, const QString &alias) {
+        if (!repeatsNames(table))
             return QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.[nomprov] = l.[nomprov] COLLATE NOCASE AND %2.[nomloc] = "
                                   "l.[Nomloc] COLLATE NOCASE")
                 .arg(ident(table), alias);
@@ -643,11 +576,18 @@ QString ClimateDatabase::Impl::streamSql(bool countOnly) const
         return QStringLiteral("SELECT count(*)") + from;
     QStringList columns = {QStringLiteral("p.[Nombre]"), QStringLiteral("l.[Nomloc]"), QStringLiteral("f.[Nomloc]"),
                            QStringLiteral("f.[LatGra]"), QStringLiteral("f.[latmin]"), QStringLiteral("f.[LongGra]"),
-                           QStringLiteral("f.[longmin]"), QStringLiteral("f.[altitud]")};
+                           QStringLiteral("f.[longmin]"), QStringLiteral("f.[altitud]"), QStringLiteral("l.rowid"),
+                           QStringLiteral("l.[nomprov]"), QStringLiteral("l.[Nomloc]"), QStringLiteral("p.rowid"),
+                           QStringLiteral("ifnull(p.[Nombre], '')")};
     from += firstRows(localityTable, QStringLiteral("f"));
     for (std::size_t i = 0; i < seriesLoadOrder().size(); ++i) {
+        const QString table = seriesTableName(seriesLoadOrder()[i]);
+        // A table where every name is there once is read on its own, in row order (see
+        // SeriesCursor); a table with a name twice is joined for the first row of each name.
+        if (((*ownCursor)[i] = !repeatsNames(table)))
+            continue;
         const QString alias = QStringLiteral("s%1").arg(i);
-        from += firstRows(seriesTableName(seriesLoadOrder()[i]), alias);
+        from += firstRows(table, alias);
         for (int m = 1; m <= 12; ++m)
             columns << alias + QLatin1Char('.') + ident(QString::number(m));
     }
@@ -667,44 +607,315 @@ qint64 ClimateDatabase::streamedLocalityCount() const
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
+namespace {
+
+// The run over a whole file reads through SQLite itself: a row of a hundred values is taken
+// as it stands, with no value object built per value. The values come out exactly as the
+// database layer renders them (see stored()); a finite number in a series as that number.
+
+// A connection of its own to the file, closed when it goes.
+struct RawConnection
+{
+    sqlite3 *db = nullptr;
+    RawConnection() = default;
+    RawConnection(const RawConnection &) = delete;
+    RawConnection &operator=(const RawConnection &) = delete;
+    ~RawConnection() { sqlite3_close_v2(db); }
+
+    // The last error, as the database layer reports it.
+    QSqlError error() const
+    {
+        return QSqlError(QString(), QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"),
+                         QSqlError::StatementError, QString::number(db ? sqlite3_errcode(db) : SQLITE_NOMEM));
+    }
+};
+
+// A statement, finalized when it goes.
+struct RawStatement
+{
+    sqlite3_stmt *stmt = nullptr;
+    RawStatement() = default;
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+    ~RawStatement() { sqlite3_finalize(stmt); }
+
+    bool prepare(const RawConnection &c, const QString &sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        return sqlite3_prepare_v2(c.db, text.constData(), int(text.size()), &stmt, nullptr) == SQLITE_OK;
+    }
+};
+
+// A value's text as the database layer gives it: a whole number in decimal, a real number in
+// its shortest form, a text as stored, bytes read as UTF-8, a missing value the empty text.
+QString rawText(sqlite3_stmt *s, int column)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(s, column));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(s, column), 'g', QLocale::FloatingPointShortest);
+    case SQLITE_BLOB: {
+        const char *bytes = static_cast<const char *>(sqlite3_column_blob(s, column));
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(s, column));
+    }
+    default: {
+        const void *text = sqlite3_column_text16(s, column);
+        return QString(static_cast<const QChar *>(text), sqlite3_column_bytes16(s, column) / int(sizeof(QChar)));
+    }
+    }
+}
+
+// A value read through SQLite, as stored() reads it through the database layer.
+StoredValue rawStored(sqlite3_stmt *s, int column)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_BLOB:
+        return {QString(), true, {}};
+    default:
+        return {rawText(s, column), false, {}};
+    }
+}
+
+// A value of a series read through SQLite: a finite number as that number without its text
+// (whole numbers beyond 2^53 would not keep every digit as a double), anything else as
+// rawStored().
+StoredValue rawStoredNumber(sqlite3_stmt *s, int column)
+{
+    constexpr sqlite3_int64 exact = sqlite3_int64(1) << 53;
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_FLOAT:
+        if (const double x = sqlite3_column_double(s, column); std::isfinite(x))
+            return {QString(), false, x};
+        break;
+    case SQLITE_INTEGER:
+        if (const sqlite3_int64 n = sqlite3_column_int64(s, column); n >= -exact && n <= exact)
+            return {QString(), false, double(n)};
+        break;
+    default:
+        break;
+    }
+    return rawStored(s, column);
+}
+
+// A name as the matching compares it: a text (NOCASE folds ASCII letters only); a name that
+// is not a text is never matched here, only by the database.
+struct RawName
+{
+    const unsigned char *bytes = nullptr;
+    int size = 0;
+
+    static RawName of(sqlite3_stmt *s, int column)
+    {
+        if (sqlite3_column_type(s, column) != SQLITE_TEXT)
+            return {};
+        return {sqlite3_column_text(s, column), sqlite3_column_bytes(s, column)};
+    }
+    static RawName of(const std::string &text)
+    {
+        return {reinterpret_cast<const unsigned char *>(text.data()), int(text.size())};
+    }
+    bool sameAs(const RawName &other) const
+    {
+        return bytes && other.bytes && size == other.size && sqlite3_strnicmp(reinterpret_cast<const char *>(bytes),
+                                                                              reinterpret_cast<const char *>(other.bytes),
+                                                                              size) == 0;
+    }
+};
+
+// A series table where every name is there once, read beside the localities a province at a
+// time, in row order (the row ids of the province are sorted, not the rows themselves, so that
+// the memory the reading takes stays small however large a province is). Where the table lists a province's localities in the order LocPorProv
+// lists them (as tables written together usually do), the row of each locality is simply the
+// next row, and each row is read once; a locality whose row is not the next is looked up by
+// its name, and the reading goes on after the row found. The next row is only taken when its
+// names are the locality's: the lookup is what decides, the order only saves it.
+class SeriesCursor
+{
+public:
+    bool prepare(const RawConnection &c, const QString &table)
+    {
+        QStringList months;
+        for (int m = 1; m <= 12; ++m)
+            months << QStringLiteral("s.") + ident(QString::number(m));
+        const QString values = months.join(QStringLiteral(", "));
+        if (!m_next.prepare(c, QStringLiteral("SELECT s.rowid, s.[nomprov], s.[nomloc], %1 FROM %2 AS s WHERE s.rowid IN "
+                                              "(SELECT rowid FROM %2 WHERE [nomprov] = ? COLLATE NOCASE) ORDER BY s.rowid")
+                                   .arg(values, ident(table))))
+            return false;
+        // The same match as a join on the locality's row: the names compared as the database
+        // compares them.
+        return m_find.prepare(c, QStringLiteral("SELECT s.rowid, s.[nomprov], s.[nomloc], %1 FROM [LocPorProv] AS l JOIN "
+                                                "%2 AS s ON s.[nomprov] = l.[nomprov] COLLATE NOCASE AND s.[nomloc] = "
+                                                "l.[Nomloc] COLLATE NOCASE WHERE l.rowid = ? ORDER BY s.rowid LIMIT 1")
+                                     .arg(values, ident(table)));
+    }
+
+    // Starts on the rows of a province (its name as the database holds it).
+    bool startProvince(sqlite3_value *province)
+    {
+        sqlite3_reset(m_next.stmt);
+        sqlite3_bind_value(m_next.stmt, 1, province);
+        return advance();
+    }
+
+    // The twelve values of the locality at row `locality` of LocPorProv, named province and
+    // place; false when the file could not be read.
+    bool read(sqlite3_int64 locality, const RawName &province, const RawName &place, QList<StoredValue> &values)
+    {
+        if (m_row == SQLITE_ROW && RawName::of(m_next.stmt, 1).sameAs(province)
+            && RawName::of(m_next.stmt, 2).sameAs(place)) {
+            take(m_next.stmt, values);
+            return advance();
+        }
+        sqlite3_reset(m_find.stmt);
+        sqlite3_bind_int64(m_find.stmt, 1, locality);
+        const int found = sqlite3_step(m_find.stmt);
+        if (found == SQLITE_DONE) {
+            for (StoredValue &v : values)
+                v = StoredValue();
+            return true;
+        }
+        if (found != SQLITE_ROW)
+            return false;
+        take(m_find.stmt, values);
+        const sqlite3_int64 row = sqlite3_column_int64(m_find.stmt, 0);
+        while (m_row == SQLITE_ROW && sqlite3_column_int64(m_next.stmt, 0) <= row)
+            if (!advance())
+                return false;
+        return true;
+    }
+
+private:
+    static void take(sqlite3_stmt *s, QList<StoredValue> &values)
+    {
+        for (int m = 0; m < 12; ++m)
+            values[m] = rawStoredNumber(s, 3 + m);
+    }
+    bool advance()
+    {
+        m_row = sqlite3_step(m_next.stmt);
+        return m_row == SQLITE_ROW || m_row == SQLITE_DONE;
+    }
+
+    RawStatement m_next;
+    RawStatement m_find;
+    int m_row = SQLITE_DONE;
+};
+
+} // namespace
+
 bool ClimateDatabase::streamLocalities(const std::function<bool(const LocalityRows &)> &visit, qint64 first,
                                        qint64 count) const
 {
     requireOpen(*this);
-    const QString sql = d->streamSql(false);
+
+    // The file opened again, by the same name and with the same rules as the connection of
+    // the other queries.
+    RawConnection c;
+    const QByteArray name = d->openName.toUtf8();
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX
+                      | (d->openAsUri ? SQLITE_OPEN_URI : 0);
+    if (sqlite3_open_v2(name.constData(), &c.db, flags, nullptr) != SQLITE_OK)
+        d->failOpen(c.error());
+    sqlite3_busy_timeout(c.db, busyWaitMs);
+    sqlite3_exec(c.db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    // The localities of a province are spread over the series tables: a page cache of 8 MiB
+    // (instead of 2) keeps the pages of a file of some 10,000 localities from being read from
+    // the disk again for each province, and bounds the memory the reading takes.
+    sqlite3_exec(c.db, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
+
+    // Whether some name is in a table twice, names compared as NOCASE compares them: the names
+    // in the order of the table's index on them, each compared with the one before. A name
+    // that is not a text counts as repeated (the table is then joined, and the database
+    // decides which rows match).
+    auto repeatsNames = [&](const QString &table) {
+        RawStatement names;
+        if (!names.prepare(c, QStringLiteral("SELECT [nomprov], [nomloc] FROM %1 ORDER BY [nomprov] COLLATE NOCASE, "
+                                             "[nomloc] COLLATE NOCASE")
+                                  .arg(ident(table))))
+            d->fail(table, c.error());
+        std::string lastProvince;
+        std::string lastPlace;
+        bool any = false;
+        int step;
+        while ((step = sqlite3_step(names.stmt)) == SQLITE_ROW) {
+            const RawName province = RawName::of(names.stmt, 0);
+            const RawName place = RawName::of(names.stmt, 1);
+            if (!province.bytes || !place.bytes)
+                return true;
+            if (any && province.sameAs(RawName::of(lastProvince)) && place.sameAs(RawName::of(lastPlace)))
+                return true;
+            lastProvince.assign(reinterpret_cast<const char *>(province.bytes), std::size_t(province.size));
+            lastPlace.assign(reinterpret_cast<const char *>(place.bytes), std::size_t(place.size));
+            any = true;
+        }
+        if (step != SQLITE_DONE)
+            d->fail(table, c.error());
+        return false;
+    };
+    std::array<bool, 8> ownCursor{};
+    const QString sql = d->streamSql(false, &ownCursor, repeatsNames);
     if (sql.isEmpty())
         return false;
-    QSqlQuery q = d->newQuery();
-    if (!q.prepare(sql))
-        d->fail(localityTable, q.lastError());
-    q.bindValue(0, count < 0 ? qint64(-1) : count);
-    q.bindValue(1, std::max<qint64>(first, 0));
-    if (!q.exec())
-        d->fail(localityTable, q.lastError());
+
+    RawStatement q;
+    if (!q.prepare(c, sql))
+        d->fail(localityTable, c.error());
+    sqlite3_bind_int64(q.stmt, 1, count < 0 ? qint64(-1) : count);
+    sqlite3_bind_int64(q.stmt, 2, std::max<qint64>(first, 0));
+    std::array<SeriesCursor, 8> cursors;
+    for (std::size_t i = 0; i < cursors.size(); ++i)
+        if (ownCursor[i] && !cursors[i].prepare(c, seriesTableName(seriesLoadOrder()[i])))
+            d->fail(seriesTableName(seriesLoadOrder()[i]), c.error());
+
     LocalityRows rows;
     for (auto &series : rows.series)
         series.resize(12);
-    while (q.next()) {
-        rows.province = q.value(0).toString();
-        rows.locality = q.value(1).toString();
+    bool anyRow = false;
+    sqlite3_int64 lastProvinceRow = 0;
+    int step;
+    while ((step = sqlite3_step(q.stmt)) == SQLITE_ROW) {
+        rows.province = rawText(q.stmt, 0);
+        rows.locality = rawText(q.stmt, 1);
         LocalityRecord &r = rows.record;
         r.found = true;
-        r.name = q.value(2).toString();
-        r.latDeg = stored(q.value(3));
-        r.latMin = stored(q.value(4));
-        r.lonDeg = stored(q.value(5));
-        r.lonMin = stored(q.value(6));
-        r.altitude = stored(q.value(7));
-        int column = 8;
-        for (auto &series : rows.series)
+        r.name = rawText(q.stmt, 2);
+        r.latDeg = rawStored(q.stmt, 3);
+        r.latMin = rawStored(q.stmt, 4);
+        r.lonDeg = rawStored(q.stmt, 5);
+        r.lonMin = rawStored(q.stmt, 6);
+        r.altitude = rawStored(q.stmt, 7);
+        const sqlite3_int64 localityRow = sqlite3_column_int64(q.stmt, 8);
+        const RawName province = RawName::of(q.stmt, 9);
+        const RawName place = RawName::of(q.stmt, 10);
+        const sqlite3_int64 provinceRow = sqlite3_column_int64(q.stmt, 11);
+        const bool newProvince = !anyRow || provinceRow != lastProvinceRow;
+        anyRow = true;
+        lastProvinceRow = provinceRow;
+        int column = 13;
+        for (std::size_t i = 0; i < rows.series.size(); ++i) {
+            QList<StoredValue> &series = rows.series[i];
+            if (ownCursor[i]) {
+                if (newProvince && !cursors[i].startProvince(sqlite3_column_value(q.stmt, 12)))
+                    d->fail(seriesTableName(seriesLoadOrder()[i]), c.error());
+                if (!cursors[i].read(localityRow, province, place, series))
+                    d->fail(seriesTableName(seriesLoadOrder()[i]), c.error());
+                continue;
+            }
             for (int m = 0; m < 12; ++m)
-                series[m] = storedNumber(q.value(column++));
+                series[m] = rawStoredNumber(q.stmt, column++);
+        }
         if (!visit(rows))
             return true;
     }
     // A row that could not be read ends the run as a failed query would.
-    if (q.lastError().isValid())
-        d->fail(localityTable, q.lastError());
+    if (step != SQLITE_DONE)
+        d->fail(localityTable, c.error());
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace verdeval {
 
@@ -99,7 +100,7 @@ QStringList loadLocality(const ClimateDatabase &db, const QString &province, con
     advance();
     advance();
     advance();
-    place = loaded;
+    place = std::move(loaded);
     return notices;
 }
 
@@ -161,7 +162,7 @@ QStringList placeFromRows(const QString &databasePath, const QString &province, 
     write(loaded.PA, SeriesTable::PreAtm);
     write(loaded.VV, SeriesTable::VelViento);
 
-    place = loaded;
+    place = std::move(loaded);
     return notices;
 }
 

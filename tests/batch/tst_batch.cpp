@@ -627,17 +627,31 @@ void TestBatch::tablesStayByteForByte()
 
 // A run over a whole database reads it in one pass; the places must be those the index loads
 // one at a time, on files that hold names twice, in other letter case, provinces listed twice
-// or without localities, and a series table that is a view (read locality by locality).
+// or without localities, and whatever order the series tables keep their rows in: the order of
+// LocPorProv, another one, rows of localities that no list has among the others, or a table
+// read locality by locality (a view, a table whose row ids a column hides).
 void TestBatch::oneReadingEqualsLoadingEachLocality_data()
 {
-    QTest::addColumn<bool>("humidityAsView");
-    QTest::newRow("tables") << false;
-    QTest::newRow("a view among the tables") << true;
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("tables") << QStringList();
+    QTest::newRow("a view among the tables")
+        << QStringList{"ALTER TABLE HumRel RENAME TO HumRelRows", "CREATE VIEW HumRel AS SELECT * FROM HumRelRows"};
+    QTest::newRow("series rows in reverse order")
+        << QStringList{"CREATE TABLE Rows AS SELECT * FROM TempMaxMedia ORDER BY rowid DESC", "DROP TABLE TempMaxMedia",
+                       "ALTER TABLE Rows RENAME TO TempMaxMedia"};
+    QTest::newRow("rows of unlisted localities among the others")
+        << QStringList{"CREATE TABLE Rows AS SELECT * FROM TempMinMedia WHERE rowid <= 1 ORDER BY rowid",
+                       "INSERT INTO Rows VALUES ('Buenos Aires', 'Nadie', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)",
+                       "INSERT INTO Rows VALUES ('Ninguna', 'Azul', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)",
+                       "INSERT INTO Rows SELECT * FROM TempMinMedia WHERE rowid > 1 ORDER BY rowid",
+                       "DELETE FROM HeEfectiva WHERE rowid % 2 = 1", "DROP TABLE TempMinMedia",
+                       "ALTER TABLE Rows RENAME TO TempMinMedia"};
+    QTest::newRow("row ids hidden by a column") << QStringList{"ALTER TABLE VelViento ADD COLUMN rowid INTEGER"};
 }
 
 void TestBatch::oneReadingEqualsLoadingEachLocality()
 {
-    QFETCH(bool, humidityAsView);
+    QFETCH(QStringList, statements);
     QTemporaryDir dir;
     const QString path = dir.filePath("Quenora.mdb");
     {
@@ -648,14 +662,16 @@ void TestBatch::oneReadingEqualsLoadingEachLocality()
         db.addLocality("CÓRDOBA", "córdoba aero", {11, 0, 61, 0, 101});
         db.addSeries("Pp", "CÓRDOBA", "córdoba aero", "1,2,3,4,5,6,7,8,9,10,11,12");
         db.addSeries("TempMed", "Buenos Aires", "Junín", QVariantList{"x", 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        // The same name in other ASCII letter case (NOCASE folds no other letter): the
+        // locality and its precipitation are those of the first rows.
+        db.addLocality("BUENOS AIRES", "BAHíA BLANCA", {12, 0, 62, 0, 102});
+        db.addSeries("Pp", "buenos aires", "bahía blanca", "1,2,3,4,5,6,7,8,9,10,11,12");
         db.addProvince("Misiones");
         db.addProvince("Sin localidades");
         db.addLocality("Provincia que no está", "Suelta", {30, 0, 60, 0, 10});
         db.addLocality("Misiones", "Mal", {95, 0, 60, 0, 10});
-        if (humidityAsView) {
-            db.exec("ALTER TABLE HumRel RENAME TO HumRelRows");
-            db.exec("CREATE VIEW HumRel AS SELECT * FROM HumRelRows");
-        }
+        for (const QString &sql : statements)
+            db.exec(sql);
         db.close();
     }
     QStringList expected;
@@ -677,7 +693,7 @@ void TestBatch::oneReadingEqualsLoadingEachLocality()
     for (const SourcePlace &p : databasePlaces(path))
         read << placeText(p);
     QCOMPARE(read, expected);
-    QCOMPARE(read.size(), 9);
+    QCOMPARE(read.size(), 10);
 }
 
 // A table of places written from the places of a database reads back as the same places,
