@@ -256,7 +256,8 @@ void TestBatch::failures()
     QFETCH(QString, message);
     QTemporaryDir dir;
     args.replaceInStrings("{dir}", dir.path());
-    message.replace("{dir}", dir.path());
+    // Paths in messages are the system's own (backslashes on Windows).
+    message = QDir::toNativeSeparators(message.replace("{dir}", dir.path()));
     QByteArray out, err;
     int status;
     if (stdoutPath.isEmpty()) {

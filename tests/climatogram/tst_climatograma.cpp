@@ -139,8 +139,7 @@ void TestClimatograma::conversionErrorKeepsThePoints()
 
 void TestClimatograma::reportTableAndChart()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaClimatograma c;
     QStringList printed;

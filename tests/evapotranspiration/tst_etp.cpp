@@ -275,8 +275,10 @@ void TestEtp::rowsFromThePlace()
     QFETCH(QString, station);
     QFETCH(QString, typed);
     QFETCH(QString, filled);
-    PantallaETP p;
+    // The drive outlives the screens: they hold its database open, and Windows deletes no file
+    // a program still has open.
     Unidad drive;
+    PantallaETP p;
     TFIndice &index = p.app->FIndice();
     index.setDriveMap(DriveMap::mountFolders(drive.dir.path(), drive.dir.path() + "/home"));
     index.present();
@@ -402,8 +404,7 @@ void TestEtp::printingTwice()
 {
     // Print, calculate for another place, print again: each page and each report line carries
     // the latest results; back from the preview, the results screen is rebuilt.
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaETP p;
     TForm2 &report = p.app->Form2();

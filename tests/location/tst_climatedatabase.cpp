@@ -151,6 +151,13 @@ void TestClimateDatabase::driveMap_data()
         << QStringList{"/home/ana/Quenora/Quenora.mdb", "/r/mnt/c/Quenora/Quenora.mdb"};
     QTest::newRow("Windows C") << true << "" << "C" << QStringList{"C:\\Quenora\\Quenora.mdb"};
     QTest::newRow("Windows e") << true << "" << "e" << QStringList{"E:\\Quenora\\Quenora.mdb"};
+    QTest::newRow("Windows, installed: C ends at the sample beside the program")
+        << true << "C:/Program Files/Verdeval" << "c"
+        << QStringList{"C:\\Quenora\\Quenora.mdb", "C:\\Program Files\\Verdeval\\Quenora\\Quenora.mdb"};
+    QTest::newRow("Windows, installed: D is still only D:")
+        << true << "C:/Program Files/Verdeval" << "D" << QStringList{"D:\\Quenora\\Quenora.mdb"};
+    QTest::newRow("Windows, unpacked at the root of C: C:\\Quenora once")
+        << true << "c:/" << "C" << QStringList{"C:\\Quenora\\Quenora.mdb"};
     QTest::newRow("two letters") << false << "" << "CD" << QStringList{};
     QTest::newRow("empty") << false << "" << "" << QStringList{};
     QTest::newRow("digit") << false << "" << "1" << QStringList{};
@@ -164,7 +171,7 @@ void TestClimateDatabase::driveMap()
     QFETCH(QString, programFolder);
     QFETCH(QString, drive);
     QFETCH(QStringList, paths);
-    const DriveMap map = windows ? DriveMap::windows()
+    const DriveMap map = windows ? DriveMap::windows(programFolder)
                                  : DriveMap::mountFolders("/r", "/home/ana", DriveMap::installedDataFolder(programFolder));
     QCOMPARE(map.candidates(drive), paths);
 }

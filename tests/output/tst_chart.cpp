@@ -245,8 +245,7 @@ void TestChart::emptyChartsReadTheSameOnScreenAndPaper()
 
 void TestChart::drawsAsVectorsOnPdf()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chart.pdf"));
     Chart chart(QStringLiteral("QRChart1"));

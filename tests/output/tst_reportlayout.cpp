@@ -97,8 +97,7 @@ private:
 
 void TestReportLayout::initTestCase()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
 }
 
 void TestReportLayout::pdfCarriesTheCaptions_data()

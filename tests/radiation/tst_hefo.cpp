@@ -202,8 +202,7 @@ void TestHeFo::closingEmptiesThresholdRowsAndChart()
 
 void TestHeFo::reportCarriesTheScreen()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaHeFo h;
     QStringList printed;

@@ -222,8 +222,7 @@ void TestRadiacion::closingEmptiesCellsAndChart()
 
 void TestRadiacion::reportCarriesTheScreen()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaRadiacion r;
     QStringList printed;

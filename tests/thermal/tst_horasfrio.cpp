@@ -149,8 +149,7 @@ void TestHorasFrio::resultsSurviveTheIndex()
 
 void TestHorasFrio::report()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaHF h;
     QStringList printed;
@@ -185,8 +184,7 @@ void TestHorasFrio::report()
 // screen holds is printed.
 void TestHorasFrio::reportNamesItsPlace()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     test::TestApp app;
     TFIndice &index = app->FIndice();

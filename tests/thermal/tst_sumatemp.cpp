@@ -203,8 +203,7 @@ void TestSumaTemp::activationEmptiesTheRowsOnly()
 
 void TestSumaTemp::report()
 {
-    if (!test::havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     PantallaST s;
     QStringList printed;

@@ -341,8 +341,7 @@ void TestBhc::reportCarriesTheScreen()
     QCOMPARE(report.QRChart2().leftAxis().automaticMinimum, false);
     QCOMPARE(report.QRChart2().leftAxis().minimum, 0.0);
 
-    if (!havePdfTools())
-        QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) are not installed");
+    VERDEVAL_REQUIRE_PDF_TOOLS();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("balance.pdf");
     QVERIFY(report.renderToPdf(pdf));
