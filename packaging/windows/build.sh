@@ -153,7 +153,7 @@ build_qt() {
   nice cmake --build . --parallel "$jobs" >>"$qt_log" 2>&1 || die "building Qt failed; see $qt_log"
   cmake --install . >>"$qt_log" 2>&1 || die "installing Qt failed; see $qt_log"
   touch "$qt_prefix/.complete"
-  cd "$cache" && rm -rf "$work"
+  cd "$cache" && rm -rf "$work" "$cache/apt"
 }
 
 mkdir -p "$cache"
@@ -175,11 +175,28 @@ wine_run=("$here/wine-run.sh" "$build_dir/wine" "$qt_prefix/bin")
 mkdir -p "$qt_prefix/translations"
 cp /usr/share/qt6/translations/qtbase_es.qm "$qt_prefix/translations/"
 
+# Wine draws on an X display even for programs that show no window: a private Xvfb, and the
+# Wine server of the run's prefix, both ended when the script ends.
+xvfb_pid=
+finish() {
+  WINEPREFIX="$build_dir/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap finish EXIT
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=:$n
+    break
+  fi
+done
+[ -n "$xvfb_pid" ] || die "no free X display for Xvfb"
+sleep 1
+
 say "Wine prefix $build_dir/wine"
 mkdir -p "$build_dir"
 "${wine_run[@]}" wineboot --init >/dev/null 2>&1 || die "Wine could not make its prefix"
-# One Wine server for the whole run, ended when the script ends.
-trap 'WINEPREFIX="$build_dir/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
 say "Cross-building Verdeval into $build_dir"
 launcher=()

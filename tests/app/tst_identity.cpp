@@ -109,6 +109,10 @@ void TestIdentity::programsFromTheShell()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     const QString stderrText = QString::fromUtf8(p.readAllStandardError());
     QCOMPARE(p.exitCode(), status);
+#ifdef Q_OS_WIN
+    // A Windows console program ends its lines as Windows does.
+    out.replace("\n", "\r\n");
+#endif
     if (stdoutFile.isEmpty())
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), out);
     QVERIFY2(err.isEmpty() ? stderrText.isEmpty() : stderrText.startsWith(err), qPrintable(stderrText));

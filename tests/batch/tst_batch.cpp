@@ -310,7 +310,7 @@ void TestBatch::brokenPlaceAmongGoodOnes()
                                    "La localidad Tres (Buenos Aires) no se cargó: la latitud en grados (LatGra en "
                                    "LocPorProv) es 'inf'.,La latitud en grados debe ser un número de 0 a 90. Corrija "
                                    "la base de datos climática ")
-                               + path + ".");
+                               + QDir::toNativeSeparators(path) + ".");
     QVERIFY(lines.at(22).startsWith("Buenos Aires,Cuatro,-34.55,Evapotranspiración Potencial,129,"));
 
     writeFile(dir.filePath("bad.mdb"), "not a database at all");

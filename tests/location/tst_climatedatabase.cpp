@@ -528,6 +528,9 @@ void TestClimateDatabase::openFailures()
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file));
     } else if (kind == QLatin1String("loop")) {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, which cannot lead to itself");
+#endif
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         QVERIFY(QFile::link(file, file));
     } else if (kind == QLatin1String("empty")) {
