@@ -210,11 +210,16 @@ nice cmake --build "$build_dir" --parallel "$jobs" || die "the Windows build fai
 # Stage 3: the whole test suite under Wine.
 
 say "Tests under Wine"
+# Every test's whole output goes to the log; the screen shows each test's result.
 test_log=$build_dir/tests-under-wine.log
-(cd "$build_dir" && ctest --parallel "$jobs" --output-on-failure --output-log "$test_log") ||
+summary='^ *[0-9]+/[0-9]+ Test|tests passed|^[0-9]+: (FAIL!|XPASS|  (Actual|Expected)|.*failure location)'
+if ! (cd "$build_dir" && ctest --parallel "$jobs" -V >"$test_log" 2>&1); then
+  grep -a -E "$summary" "$test_log" || true
   die "tests failed under Wine (whole log: $test_log)"
-# The checks that read a report's PDF back need poppler's tools, which Wine has not.
-skipped=$(grep -c '^SKIP .*poppler tools' "$test_log" || true)
+fi
+grep -a -E "$summary" "$test_log"
+# The checks that read a report's PDF back need poppler's tools, which cannot run under Wine.
+skipped=$(grep -a -c 'SKIP .*poppler tools' "$test_log" || true)
 echo "Skipped under Wine for want of poppler's PDF tools: $skipped check(s)"
 
 # ---------------------------------------------------------------------------------------------

@@ -560,9 +560,8 @@ void TestClimateDatabase::openFailures()
         ClimateDbFixture fixture(further);
         fixture.addProvince("Córdoba");
     }
-    message.replace("%file", QDir::toNativeSeparators(file))
-        .replace("%home", QDir::toNativeSeparators(home))
-        .replace("%root", QDir::toNativeSeparators(root));
+    // The message names its files as the system writes paths.
+    message = QDir::toNativeSeparators(message.replace("%file", file).replace("%home", home).replace("%root", root));
 
     ClimateDatabase db;
     const QString error = errorOf([&] { db.openDrive(DriveMap::mountFolders(root, home), "C"); });
