@@ -12,7 +12,8 @@
 #   4. writes build-win/dist/Verdeval-<version>-win64.zip (a portable folder) and
 #      build-win/dist/Verdeval-<version>-win64-setup.exe (an installer).
 # Exits non-zero when any stage fails, a failed test included. A fresh machine needs about
-# 35 to 40 minutes, most of them for Qt; a run with Qt in the cache a few minutes.
+# 35 to 40 minutes, most of them for Qt; a run with Qt in the cache a quarter of an hour at
+# most. VERDEVAL_JOBS sets how many compilers run at once (by default one per core).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -76,7 +77,9 @@ qt_log=$cache/qt-$qt_version-win64-$qt_key.log
 # and suites, as deb-src) in a private apt folder; the machine's apt set-up stays as it was.
 apt_source() { # package... into the current folder
   local apt_opts=()
-  if ! grep -rqsE '^\s*(deb-src\s|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  if grep -rqsE '^\s*(deb-src\s|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    "${sudo[@]}" apt-get update
+  else
     local codename private
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     private=$cache/apt
