@@ -14,6 +14,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -510,36 +511,38 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
             }
             return int(ExitDone);
         }
+        // The file as the user's system writes paths, in every message about it.
+        const QString shownOut = QDir::toNativeSeparators(outPath);
         const QFileInfo outInfo(outPath);
         if (outInfo.isDir())
-            return failure(QStringLiteral("no se puede escribir %1: es una carpeta").arg(outPath));
+            return failure(QStringLiteral("no se puede escribir %1: es una carpeta").arg(shownOut));
         if (outInfo.exists() && !outInfo.isFile()) {
             // A device or a pipe (/dev/stdout, a named pipe) is written as it is: there is no
             // file to replace.
             QFile device(outPath);
             if (!device.open(QIODevice::WriteOnly))
-                return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, device.errorString()));
+                return failure(QStringLiteral("no se puede escribir %1: %2").arg(shownOut, device.errorString()));
             if (!write(device) || !device.flush()) {
                 if (readFailure)
                     return unreadable(*readFailure);
                 return failure(
-                    QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, device.errorString()));
+                    QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(shownOut, device.errorString()));
             }
             return int(ExitDone);
         }
         // A file is written whole or not at all: a failed write leaves the previous file as it was.
         QSaveFile file(outPath);
         if (!file.open(QIODevice::WriteOnly))
-            return failure(QStringLiteral("no se puede escribir %1: %2").arg(outPath, file.errorString()));
+            return failure(QStringLiteral("no se puede escribir %1: %2").arg(shownOut, file.errorString()));
         if (!write(file)) {
             const QString why = file.errorString();
             file.cancelWriting();
             if (readFailure)
                 return unreadable(*readFailure);
-            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, why));
+            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(shownOut, why));
         }
         if (!file.commit())
-            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(outPath, file.errorString()));
+            return failure(QStringLiteral("no se pudo escribir la tabla en %1: %2").arg(shownOut, file.errorString()));
         return int(ExitDone);
     };
 

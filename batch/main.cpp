@@ -9,6 +9,10 @@
 #include <QLocale>
 
 #include <unistd.h>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 int main(int argc, char **argv)
 {
@@ -17,6 +21,11 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale::c());
     // The streams by their descriptors, written straight through: a write that fails (a full
     // disk, a closed pipe) is seen at once, not lost in a stdio buffer flushed at exit.
+#ifdef Q_OS_WIN
+    // The table goes out byte for byte as on every system: in the console's text mode its
+    // CR LF line ends would come out as CR CR LF.
+    _setmode(STDOUT_FILENO, _O_BINARY);
+#endif
     QFile out;
     out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     QFile err;

@@ -24,18 +24,18 @@ DriveMap::DriveMap(Kind kind, const QString &root, const QString &home, const QS
 
 DriveMap DriveMap::forThisSystem()
 {
-#ifdef Q_OS_WIN
-    return windows();
-#else
     const QString programFolder =
         QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+#ifdef Q_OS_WIN
+    return windows(programFolder);
+#else
     return mountFolders(QDir::rootPath(), QDir::homePath(), installedDataFolder(programFolder));
 #endif
 }
 
-DriveMap DriveMap::windows()
+DriveMap DriveMap::windows(const QString &installed)
 {
-    return DriveMap(Kind::Windows, QString(), QString(), QString());
+    return DriveMap(Kind::Windows, QString(), QString(), installed);
 }
 
 DriveMap DriveMap::mountFolders(const QString &root, const QString &home, const QString &installed)
@@ -59,8 +59,19 @@ QStringList DriveMap::candidates(const QString &drive) const
     if (letter.unicode() > 0x7f || !letter.isLetter())
         return {};
 
-    if (m_kind == Kind::Windows)
-        return {QStringLiteral("%1:\\Quenora\\Quenora.mdb").arg(letter.toUpper())};
+    if (m_kind == Kind::Windows) {
+        // Windows paths whatever the system the map is made on, so that tests on any system
+        // read what a Windows user is shown.
+        const auto windowsPath = [](QString path) { return path.replace(QLatin1Char('/'), QLatin1Char('\\')); };
+        QStringList paths{QStringLiteral("%1:\\Quenora\\Quenora.mdb").arg(letter.toUpper())};
+        if (letter.toUpper() == QLatin1Char('C') && !m_installed.isEmpty()) {
+            const QString beside = windowsPath(joined(m_installed, folderAndFile));
+            // A program unpacked at the root of C has its sample where C is looked at first.
+            if (beside.compare(paths.first(), Qt::CaseInsensitive) != 0)
+                paths << beside;
+        }
+        return paths;
+    }
 
     const QChar lower = letter.toLower();
     QStringList paths;

@@ -23,6 +23,7 @@ private slots:
     void aboutBox();
     void programsFromTheShell_data();
     void programsFromTheShell();
+    void tableOnStandardOutputIsExact();
     void windowIcon();
 };
 
@@ -80,8 +81,13 @@ void TestIdentity::programsFromTheShell_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     const QString version = QString::fromLatin1(versionText);
+#ifdef Q_OS_WIN
+    const QString lineEnd = "\r\n"; // printed in the text mode of Windows' C library
+#else
+    const QString lineEnd = "\n";
+#endif
     QTest::newRow("verdeval --version") << "verdeval" << QStringList{"--version"} << "" << 0
-                                        << "verdeval " + version + "\n" << "";
+                                        << "verdeval " + version + lineEnd << "";
     QTest::newRow("verdeval-batch --version") << "verdeval-batch" << QStringList{"--version"} << "" << 0
                                               << "verdeval-batch " + version + "\n" << "";
     QTest::newRow("table to a full device") << "verdeval-batch" << QStringList{"--source", "catalogue", "--module", "sumas"}
@@ -112,6 +118,22 @@ void TestIdentity::programsFromTheShell()
     if (stdoutFile.isEmpty())
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), out);
     QVERIFY2(err.isEmpty() ? stderrText.isEmpty() : stderrText.startsWith(err), qPrintable(stderrText));
+}
+
+// The batch's table reaches standard output byte for byte: CR LF line ends, never turned into
+// CR CR LF by a text-mode stream.
+void TestIdentity::tableOnStandardOutputIsExact()
+{
+    const QString buildDir = qEnvironmentVariable("VERDEVAL_BUILD_DIR");
+    QVERIFY(!buildDir.isEmpty());
+    QProcess p;
+    p.start(buildDir + "/verdeval-batch", {"--source", "catalogue", "--module", "climatograma"});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray table = p.readAllStandardOutput();
+    QVERIFY(table.endsWith("\r\n"));
+    QCOMPARE(table.count("\r\n"), table.count('\n'));
+    QCOMPARE(table.count("\r\n"), table.count('\r'));
 }
 
 // Without an icon theme that has it, the windows show the icon bundled with the program.

@@ -290,7 +290,8 @@ void TestBatch::failures()
     QFETCH(QString, message);
     QTemporaryDir dir;
     args.replaceInStrings("{dir}", dir.path());
-    message.replace("{dir}", dir.path());
+    // Paths in messages are the system's own (backslashes on Windows).
+    message = QDir::toNativeSeparators(message.replace("{dir}", dir.path()));
     QByteArray out, err;
     int status;
     if (stdoutPath.isEmpty()) {
@@ -343,7 +344,7 @@ void TestBatch::brokenPlaceAmongGoodOnes()
                                    "La localidad Tres (Buenos Aires) no se cargó: la latitud en grados (LatGra en "
                                    "LocPorProv) es 'inf'.,La latitud en grados debe ser un número de 0 a 90. Corrija "
                                    "la base de datos climática ")
-                               + path + ".");
+                               + QDir::toNativeSeparators(path) + ".");
     QVERIFY(lines.at(22).startsWith("Buenos Aires,Cuatro,-34.55,Evapotranspiración Potencial,129,"));
 
     writeFile(dir.filePath("bad.mdb"), "not a database at all");

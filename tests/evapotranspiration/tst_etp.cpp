@@ -270,8 +270,10 @@ void TestEtp::rowsFromThePlace()
     QFETCH(QString, station);
     QFETCH(QString, typed);
     QFETCH(QString, filled);
-    PantallaETP p;
+    // The drive outlives the screens: they hold its database open, and Windows deletes no file
+    // a program still has open.
     Unidad drive;
+    PantallaETP p;
     TFIndice &index = p.app->screen<TFIndice>();
     index.setDriveMap(DriveMap::mountFolders(drive.dir.path(), drive.dir.path() + "/home"));
     index.present();

@@ -151,6 +151,13 @@ void TestClimateDatabase::driveMap_data()
         << QStringList{"/home/ana/Quenora/Quenora.mdb", "/r/mnt/c/Quenora/Quenora.mdb"};
     QTest::newRow("Windows C") << true << "" << "C" << QStringList{"C:\\Quenora\\Quenora.mdb"};
     QTest::newRow("Windows e") << true << "" << "e" << QStringList{"E:\\Quenora\\Quenora.mdb"};
+    QTest::newRow("Windows, installed: C ends at the sample beside the program")
+        << true << "C:/Program Files/Verdeval" << "c"
+        << QStringList{"C:\\Quenora\\Quenora.mdb", "C:\\Program Files\\Verdeval\\Quenora\\Quenora.mdb"};
+    QTest::newRow("Windows, installed: D is still only D:")
+        << true << "C:/Program Files/Verdeval" << "D" << QStringList{"D:\\Quenora\\Quenora.mdb"};
+    QTest::newRow("Windows, unpacked at the root of C: C:\\Quenora once")
+        << true << "c:/" << "C" << QStringList{"C:\\Quenora\\Quenora.mdb"};
     QTest::newRow("two letters") << false << "" << "CD" << QStringList{};
     QTest::newRow("empty") << false << "" << "" << QStringList{};
     QTest::newRow("digit") << false << "" << "1" << QStringList{};
@@ -164,7 +171,7 @@ void TestClimateDatabase::driveMap()
     QFETCH(QString, programFolder);
     QFETCH(QString, drive);
     QFETCH(QStringList, paths);
-    const DriveMap map = windows ? DriveMap::windows()
+    const DriveMap map = windows ? DriveMap::windows(programFolder)
                                  : DriveMap::mountFolders("/r", "/home/ana", DriveMap::installedDataFolder(programFolder));
     QCOMPARE(map.candidates(drive), paths);
 }
@@ -521,6 +528,9 @@ void TestClimateDatabase::openFailures()
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file));
     } else if (kind == QLatin1String("loop")) {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, which cannot lead to itself");
+#endif
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         QVERIFY(QFile::link(file, file));
     } else if (kind == QLatin1String("empty")) {
@@ -550,9 +560,8 @@ void TestClimateDatabase::openFailures()
         ClimateDbFixture fixture(further);
         fixture.addProvince("Córdoba");
     }
-    message.replace("%file", QDir::toNativeSeparators(file))
-        .replace("%home", QDir::toNativeSeparators(home))
-        .replace("%root", QDir::toNativeSeparators(root));
+    // The message names its files as the system writes paths.
+    message = QDir::toNativeSeparators(message.replace("%file", file).replace("%home", home).replace("%root", root));
 
     ClimateDatabase db;
     const QString error = errorOf([&] { db.openDrive(DriveMap::mountFolders(root, home), "C"); });

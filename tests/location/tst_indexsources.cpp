@@ -413,7 +413,7 @@ void TestIndexSources::malformedLocality()
         QVERIFY(QDir().mkpath(home));
     else if (setup == "empty")
         writeFile(home, QByteArray());
-    dialog.replace("%file", drive.path()).replace("%home", home);
+    dialog.replace("%file", QDir::toNativeSeparators(drive.path())).replace("%home", QDir::toNativeSeparators(home));
     auto digest = [&] {
         QFile f(drive.path());
         return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)

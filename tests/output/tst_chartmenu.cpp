@@ -247,10 +247,10 @@ void TestChartMenu::failedSaveIsReported()
     trigger(r.chart, "ActGuardarImagen");
     QCOMPARE(r.app.dialogs->shown.size(), 4);
     QCOMPARE(r.app.dialogs->shown.at(1).describe(),
-             "Verdeval | No se pudo guardar el gráfico en " + missingFolder + ". | OK");
+             "Verdeval | No se pudo guardar el gráfico en " + QDir::toNativeSeparators(missingFolder) + ". | OK");
     QVERIFY(r.app.dialogs->shown.at(1).errorIcon);
     QCOMPARE(r.app.dialogs->shown.at(3).describe(),
-             "Verdeval | No se pudo guardar el gráfico en " + unknownKind + ". | OK");
+             "Verdeval | No se pudo guardar el gráfico en " + QDir::toNativeSeparators(unknownKind) + ". | OK");
     QVERIFY(!QFileInfo::exists(unknownKind));
 }
 

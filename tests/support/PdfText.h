@@ -34,3 +34,18 @@ int pdfImageCount(const QString &path);
 QString pdfPageSize(const QString &path);
 
 } // namespace verdeval::test
+
+// The rest of a test reads a PDF back. The poppler tools are part of the test set-up, so their
+// absence fails the test; only a Windows build (the suite under Wine, where they cannot run)
+// skips it, and says so in a line the Windows build script counts.
+#ifdef Q_OS_WIN
+#define VERDEVAL_REQUIRE_PDF_TOOLS()                                                                                   \
+    do {                                                                                                             \
+        if (!verdeval::test::havePdfTools())                                                                         \
+            QSKIP("poppler tools (pdftotext, pdfimages, pdfinfo) cannot run here");                                  \
+    } while (false)
+#else
+#define VERDEVAL_REQUIRE_PDF_TOOLS()                                                                                   \
+    QVERIFY2(verdeval::test::havePdfTools(),                                                                         \
+             "poppler tools (pdftotext, pdfimages, pdfinfo) are not installed: apt-get install poppler-utils")
+#endif
