@@ -123,6 +123,27 @@ apt_source() { # package... into the current folder
   apt-get "${apt_opts[@]}" source --only-source "$@"
 }
 
+# Verdeval reads whole database files through SQLite's own interface as well; Windows has no
+# SQLite to link against, so the program compiles in the same amalgamation that Qt's driver
+# bundles. It is kept in the cache beside Qt.
+sqlite_dir=$cache/sqlite3-amalgamation
+keep_sqlite() { # folder holding sqlite3.c and sqlite3.h
+  rm -rf "$sqlite_dir" && mkdir -p "$sqlite_dir"
+  cp "$1/sqlite3.c" "$1/sqlite3.h" "$sqlite_dir/"
+  touch "$sqlite_dir/.complete"
+}
+build_sqlite() {
+  local work=$cache/work-sqlite src
+  rm -rf "$work" && mkdir -p "$work" && cd "$work"
+  apt_source sqlite3
+  src=$(find . -maxdepth 1 -type d -name 'sqlite3-*' | head -n1)
+  [ -n "$src" ] || die "apt-get source gave no sqlite3 folder"
+  (cd "$src" && ./configure --disable-tcl >/dev/null && nice make sqlite3.c >/dev/null) ||
+    die "making SQLite's amalgamation failed"
+  keep_sqlite "$src"
+  cd "$cache" && rm -rf "$work" "$cache/apt"
+}
+
 build_qt() {
   local work=$cache/work
   rm -rf "$work" "$qt_prefix" && mkdir -p "$work"
@@ -140,6 +161,7 @@ build_qt() {
   (cd "$sqlitesrc" && ./configure --disable-tcl >/dev/null && nice make sqlite3.c >/dev/null)
   mkdir -p "$qtsrc/src/3rdparty/sqlite"
   cp "$sqlitesrc/sqlite3.c" "$sqlitesrc/sqlite3.h" "$qtsrc/src/3rdparty/sqlite/"
+  keep_sqlite "$sqlitesrc"
 
   # Qt keeps the path of the toolchain file in its own; a copy in the cache stays valid for
   # every checkout.
@@ -167,6 +189,10 @@ else
   qt_started=$SECONDS
   build_qt
   say "Windows Qt built in $(( (SECONDS - qt_started) / 60 )) min: $qt_prefix"
+fi
+if [ ! -e "$sqlite_dir/.complete" ]; then
+  say "SQLite amalgamation for Verdeval"
+  build_sqlite
 fi
 [ "$only" = qt ] && exit 0
 
@@ -205,6 +231,7 @@ say "Cross-building Verdeval into $build_dir"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 "$qt_prefix/bin/qt-cmake" -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+  "-DVERDEVAL_SQLITE_AMALGAMATION=$sqlite_dir" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${wine_run[*]}")" >/dev/null ||
   die "configuring the Windows build failed"
 nice cmake --build "$build_dir" --parallel "$jobs" || die "the Windows build failed"
