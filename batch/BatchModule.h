@@ -61,6 +61,11 @@ public:
     // English name that is accepted as well ("waterbalance").
     virtual QString id() const = 0;
     virtual QString englishId() const = 0;
+    // What the module computes, as the help lists it after its name.
+    virtual QString description() const = 0;
+    // A usage error when the options lack a value the module cannot run without; empty
+    // otherwise.
+    virtual QString missingOption(const Options &) const { return QString(); }
     // The column headings as the screen shows them over its result rows.
     virtual QStringList headings() const = 0;
     virtual QList<RowSpec> rows() const = 0;

@@ -112,14 +112,7 @@ const OptionRow optionRows[] = {
     {"Fuente y módulo", "plantilla", nullptr, "--plantilla",
      "escribe esa tabla vacía, solo el encabezado, para llenarla"},
     {"Fuente y módulo", "module", "MÓDULO", "--module MÓDULO",
-     "radiacion (radiación astronómica y global),\n"
-     "heliofania (heliofanía astronómica y fotoperíodo),\n"
-     "etp (evapotranspiración potencial),\n"
-     "balance (balance de agua en el suelo),\n"
-     "horas-frio (horas de frío), sumas (suma de temperatura),\n"
-     "climatograma (precipitación y temperatura mensuales);\n"
-     "también se aceptan los nombres radiation, heliophany,\n"
-     "waterbalance, chill, sums y climatogram"},
+     nullptr}, // the modules, from their table: moduleHelp()
     {"Datos que la pantalla pide al usuario", "cc", "MM", "--cc MM",
      "capacidad de campo del balance de agua (por omisión 200)"},
     {"Datos que la pantalla pide al usuario", "tb", "GRADOS", "--tb GRADOS",
@@ -148,6 +141,36 @@ const OptionRow optionRows[] = {
     {"Salida", "version", nullptr, "--version", "muestra la versión"},
 };
 
+// The lines of the help that list the modules: each name with what it computes, then the
+// English names that are accepted as well.
+QStringList moduleHelp()
+{
+    QStringList lines;
+    QStringList english;
+    const auto modules = allModules();
+    for (std::size_t k = 0; k < modules.size(); ++k) {
+        const BatchModule &m = *modules[k];
+        lines << QStringLiteral("%1 (%2)%3").arg(m.id(), m.description(),
+                                                 k + 1 < modules.size() ? QStringLiteral(",") : QStringLiteral(";"));
+        if (m.englishId() != m.id())
+            english << m.englishId();
+    }
+    const QString accepted = QStringLiteral("también se aceptan los nombres ")
+                             + english.mid(0, english.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ")
+                             + english.constLast();
+    // Wrapped as the help's other texts are, within 64 columns.
+    QString line;
+    for (const QString &word : accepted.split(QLatin1Char(' '))) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 64) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+    return lines;
+}
+
 // The help, in Spanish: what the tool does, the options of optionRows under their headings,
 // and the exit statuses.
 QString usageText()
@@ -167,7 +190,7 @@ QString usageText()
             heading = row.heading;
             text += QStringLiteral("\n%1:\n").arg(QString::fromUtf8(heading));
         }
-        const QStringList lines = QString::fromUtf8(row.text).split(QLatin1Char('\n'));
+        const QStringList lines = row.text ? QString::fromUtf8(row.text).split(QLatin1Char('\n')) : moduleHelp();
         text += QStringLiteral("  %1 %2\n").arg(QString::fromUtf8(row.shown), -24).arg(lines.first());
         for (const QString &line : lines.mid(1))
             text += QString(27, QLatin1Char(' ')) + line + QLatin1Char('\n');
@@ -588,8 +611,8 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QIODevice &err,
             return usageError(QStringLiteral("%1 debe ser un número con punto decimal, no '%2'").arg(name, value));
         *n.target = value;
     }
-    if (module->id() == QLatin1String("heliofania") && options.threshold.isEmpty())
-        return usageError(QStringLiteral("el módulo heliofania necesita el umbral del fotoperíodo (--threshold HORAS)"));
+    if (const QString missing = module->missingOption(options); !missing.isEmpty())
+        return usageError(missing);
 
     RunScope scope;
     scope.threads = std::max(1, QThread::idealThreadCount());

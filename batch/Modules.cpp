@@ -4,6 +4,7 @@
 
 #include "climatogram/calc/Climatograma.h"
 #include "evapotranspiration/calc/Evapotranspiracion.h"
+#include "location/calc/ValoresAnuales.h"
 #include "platform/core/Campos.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Messages.h"
@@ -46,6 +47,7 @@ class Radiation : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("radiacion"); }
+    QString description() const override { return QStringLiteral("radiación astronómica y global"); }
     QString englishId() const override { return QStringLiteral("radiation"); }
     QStringList headings() const override { return CalendarioAstronomico::titulosUnicos(); }
     QList<RowSpec> rows() const override
@@ -71,6 +73,13 @@ class Heliophany : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("heliofania"); }
+    QString description() const override { return QStringLiteral("heliofanía astronómica y fotoperíodo"); }
+    QString missingOption(const Options &options) const override
+    {
+        if (!options.threshold.isEmpty())
+            return QString();
+        return QStringLiteral("el módulo %1 necesita el umbral del fotoperíodo (--threshold HORAS)").arg(id());
+    }
     QString englishId() const override { return QStringLiteral("heliophany"); }
     QStringList headings() const override { return CalendarioAstronomico::titulosUnicos(); }
     QList<RowSpec> rows() const override
@@ -93,6 +102,7 @@ class WaterBalance : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("balance"); }
+    QString description() const override { return QStringLiteral("balance de agua en el suelo"); }
     QString englishId() const override { return QStringLiteral("waterbalance"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Anual")}; }
     QList<RowSpec> rows() const override
@@ -109,15 +119,9 @@ public:
     {
         return guarded(BalanceHidrico::campos(), [&](CalcOutput &out) {
             // The launcher sums the precipitation before it opens the screen: a month that is
-            // not a number keeps the screen closed.
-            for (int m = 1; m <= 12; ++m)
-                strToFloat(place.PP[m]);
-            BalanceHidrico::Entrada entrada;
-            entrada.grados = place.EGrados;
-            entrada.minutos = place.EMinutos;
-            entrada.hemisferio = place.EHemisferio;
-            entrada.T = place.T.list();
-            entrada.PP = place.PP.list();
+            // not a number, or a year that overflows, keeps the screen closed.
+            valoresAnuales::suma(place.PP);
+            BalanceHidrico::Entrada entrada = BalanceHidrico::entradaDeCajas(BalanceHidrico::cajasDeLugar(place));
             entrada.CC = options.cc;
             BalanceHidrico::Valores valores;
             BalanceHidrico::calcular(entrada, valores, out);
@@ -129,6 +133,7 @@ class Evapotranspiration : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("etp"); }
+    QString description() const override { return QStringLiteral("evapotranspiración potencial"); }
     QString englishId() const override { return QStringLiteral("etp"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Año")}; }
     QList<RowSpec> rows() const override
@@ -144,18 +149,7 @@ public:
         PlaceResult result = guarded(Evapotranspiracion::campos(), [&](CalcOutput &out) {
             // The boxes as the launcher fills them; the anemometer height and the albedo are
             // the user's.
-            Evapotranspiracion::Entrada e;
-            e.grados = place.EGrados;
-            e.minutos = place.EMinutos;
-            e.hemisferio = place.EHemisferio;
-            e.T = place.T.list();
-            e.Tx = place.TMa.list();
-            e.Tn = place.TMi.list();
-            e.n = place.HE.list();
-            e.HR = place.HR.list();
-            e.P = place.PA.list();
-            e.V = place.VV.list();
-            e.altitud = place.EAltitud;
+            Evapotranspiracion::Entrada e = Evapotranspiracion::entradaDeLugar(place);
             e.anemometro = options.anemometerHeight;
             e.albedo = options.albedo;
             Evapotranspiracion::Estado estado;
@@ -174,6 +168,7 @@ class ChillHours : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("horas-frio"); }
+    QString description() const override { return QStringLiteral("horas de frío"); }
     QString englishId() const override { return QStringLiteral("chill"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Anual")}; }
     QList<RowSpec> rows() const override
@@ -190,7 +185,7 @@ public:
             // The boxes of the minima, as the launcher filled them.
             for (int m = 1; m <= 12; ++m)
                 out.cell(QStringLiteral("ETmi") + QString::number(m), place.TMi[m]);
-            HorasFrio::Entrada e{place.EGrados, place.EMinutos, place.EHemisferio, place.TMi.list()};
+            const HorasFrio::Entrada e = HorasFrio::entradaDeCajas(HorasFrio::cajasDeLugar(place));
             HorasFrio::Valores valores;
             HorasFrio::calcular(e, valores, out);
         });
@@ -203,6 +198,7 @@ class TemperatureSums : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("sumas"); }
+    QString description() const override { return QStringLiteral("suma de temperatura"); }
     QString englishId() const override { return QStringLiteral("sums"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Suma")}; }
     QList<RowSpec> rows() const override
@@ -217,7 +213,8 @@ public:
     PlaceResult run(const TDatosLocalidad &place, const Options &options) const override
     {
         return guarded(SumaTemperatura::campos(), [&](CalcOutput &out) {
-            SumaTemperatura::Entrada e{place.EGrados, place.EMinutos, place.EHemisferio, place.T.list(), options.tb};
+            SumaTemperatura::Entrada e = SumaTemperatura::entradaDeCajas(SumaTemperatura::cajasDeLugar(place));
+            e.tb = options.tb;
             SumaTemperatura::Valores valores;
             SumaTemperatura::calcular(e, valores, out);
         });
@@ -231,6 +228,7 @@ class Climatogram : public BatchModule
 {
 public:
     QString id() const override { return QStringLiteral("climatograma"); }
+    QString description() const override { return QStringLiteral("precipitación y temperatura mensuales"); }
     QString englishId() const override { return QStringLiteral("climatogram"); }
     QStringList headings() const override { return monthsJanDec + QStringList{QStringLiteral("Anual")}; }
     QList<RowSpec> rows() const override
