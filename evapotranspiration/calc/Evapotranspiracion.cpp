@@ -117,9 +117,7 @@ BoxTexts cajasDeLugar(const TDatosLocalidad &place)
 Entrada entradaDeCajas(const BoxTexts &cajas)
 {
     Entrada e;
-    e.grados = cajas.text(QStringLiteral("EGrados"));
-    e.minutos = cajas.text(QStringLiteral("EMinutos"));
-    e.hemisferio = cajas.text(QStringLiteral("EHemisferio"));
+    latitudDeCajas(cajas, e);
     for (const FilaDeEntrada &f : filasDeEntrada)
         for (int m = 1; m <= 12; ++m)
             (e.*f.textos) << cajas.text(QLatin1String(f.prefijo), m);

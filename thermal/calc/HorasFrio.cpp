@@ -97,8 +97,8 @@ BoxTexts cajasDeLugar(const TDatosLocalidad &place)
 
 Entrada entradaDeCajas(const BoxTexts &cajas)
 {
-    Entrada e{cajas.text(QStringLiteral("EGrados")), cajas.text(QStringLiteral("EMinutos")),
-              cajas.text(QStringLiteral("EHemisferio")), {}};
+    Entrada e;
+    latitudDeCajas(cajas, e);
     for (int m = 1; m <= 12; ++m)
         e.Tmi << cajas.text(QStringLiteral("ETmi"), m);
     return e;

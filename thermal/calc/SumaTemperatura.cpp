@@ -94,8 +94,9 @@ BoxTexts cajasDeLugar(const TDatosLocalidad &place)
 
 Entrada entradaDeCajas(const BoxTexts &cajas)
 {
-    Entrada e{cajas.text(QStringLiteral("EGrados")), cajas.text(QStringLiteral("EMinutos")),
-              cajas.text(QStringLiteral("EHemisferio")), {}, cajas.text(QStringLiteral("ETB"))};
+    Entrada e;
+    latitudDeCajas(cajas, e);
+    e.tb = cajas.text(QStringLiteral("ETB"));
     for (int m = 1; m <= 12; ++m)
         e.T << cajas.text(QStringLiteral("ET"), m);
     return e;

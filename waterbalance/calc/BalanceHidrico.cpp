@@ -223,9 +223,7 @@ BoxTexts cajasDeLugar(const TDatosLocalidad &place)
 Entrada entradaDeCajas(const BoxTexts &cajas)
 {
     Entrada e;
-    e.grados = cajas.text(QStringLiteral("EGrados"));
-    e.minutos = cajas.text(QStringLiteral("EMinutos"));
-    e.hemisferio = cajas.text(QStringLiteral("EHemisferio"));
+    latitudDeCajas(cajas, e);
     for (int m = 1; m <= 12; ++m) {
         e.T << cajas.text(QStringLiteral("ET"), m);
         e.PP << cajas.text(QStringLiteral("EPP"), m);
