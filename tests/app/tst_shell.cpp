@@ -26,8 +26,10 @@
 #include "waterbalance/UnitFBHCGraf.h"
 #include "waterbalance/UnitReporteBHC.h"
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -137,6 +139,9 @@ void TestShell::missingScreenStopsWithItsClass()
 {
     // A class that was never created stops the program, naming it; a child process takes the
     // stop, and the message comes back through a pipe. The host here has no screen at all.
+#ifndef Q_OS_UNIX
+    QSKIP("the stop is watched from a forked child process, which Windows does not have");
+#else
     struct EmptyHost : ScreenHost {
         Dialogs &dialogs() override { qFatal("no dialogs"); }
         void showIndex() override {}
@@ -168,6 +173,7 @@ void TestShell::missingScreenStopsWithItsClass()
     QCOMPARE(waitpid(child, &status, 0), child);
     QCOMPARE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
     QCOMPARE(QString::fromUtf8(said), QString("fatal: No screen of class verdeval::TFHeFo was created"));
+#endif
 }
 
 void TestShell::startShowsOnlyTheSplash()
