@@ -798,7 +798,7 @@ void TestBatch::rowsThatDoNotFitTheHeader()
         writeFile(dir.filePath("line.csv"), (lines.at(0) + "\r\n" + lines.at(1 + i * 7) + "\r\n").toUtf8());
         QVERIFY2(table.read(dir.filePath("line.csv"), &why), qPrintable(why));
         const QString error = table.field(0, table.header().size() - 2);
-        QCOMPARE(error, QString::fromUtf8(rows[i].error).replace("{csv}", csv));
+        QCOMPARE(error, QString::fromUtf8(rows[i].error).replace("{csv}", QDir::toNativeSeparators(csv)));
         // A calculated row has its figures, a rejected one none.
         QCOMPARE(table.field(0, 4).isEmpty(), error.isEmpty() ? false : true);
     }
