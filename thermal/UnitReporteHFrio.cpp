@@ -18,6 +18,16 @@ TForm8::TForm8(ScreenHost &host) : ReportLayout(host, "TForm8", QStringLiteral("
 {
 }
 
+void TForm8::fill(const HorasFrio::Entrada &cajas, const HorasFrio::Valores &valores, const LugarInforme &lugar)
+{
+    ensureBuilt();
+    setPlace(lugar);
+    for (int k = 1; k <= 12; ++k)
+        setText(QStringLiteral("ERG"), k, cajas.Tmi.value(k - 1));
+    for (int k = 0; k < HorasFrio::cifras.size(); ++k)
+        setText(HorasFrio::cifras.at(k).celda, HorasFrio::textoCifra(valores, k));
+}
+
 void TForm8::buildReport()
 {
     addHeadingBlock();

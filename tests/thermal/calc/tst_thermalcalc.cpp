@@ -74,6 +74,7 @@ private slots:
     void chillThresholdsAreStrict();
     void chillFailures_data();
     void chillFailures();
+    void chillFiguresAsShown();
 
     // Temperature sums.
     void sumsConstantTwenty();
@@ -203,6 +204,31 @@ void TestThermalCalc::chillFailures()
     // A rejected letter keeps the latitude held from before.
     if (!messages.isEmpty())
         QCOMPARE(v.latitud, -12.5);
+}
+
+// The figures' texts, as the screen and its report show them, follow the cells the
+// calculations wrote: none before the first, and a calculation that stops leaves them as they were.
+void TestThermalCalc::chillFiguresAsShown()
+{
+    HorasFrio::Valores v;
+    const auto figuras = [&v] {
+        QStringList t;
+        for (int k = 0; k < HorasFrio::cifras.size(); ++k)
+            t << HorasFrio::textoCifra(v, k);
+        return t.join(QLatin1Char('|'));
+    };
+    QCOMPARE(figuras(), "||");
+    Registro r;
+    QCOMPARE(correr(&HorasFrio::calcular, frio(), v, r), QString());
+    QCOMPARE(figuras(), "1473.4|1473.4|1191.6");
+
+    HorasFrio::Entrada absurda = frio();
+    absurda.Tmi[0] = QStringLiteral("1e200");
+    Registro despues;
+    QCOMPARE(correr(&HorasFrio::calcular, absurda, v, despues), QStringLiteral("Floating point overflow"));
+    QCOMPARE(despues.written(), "ETmiT=" + floatToStrF(1e200 / 12, 1));
+    QCOMPARE(figuras(), "1473.4|1473.4|1191.6");
+    QVERIFY(qAbs(v.HFT - 1473.3512) < 1e-9);
 }
 
 void TestThermalCalc::sumsConstantTwenty()
