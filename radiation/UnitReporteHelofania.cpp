@@ -7,8 +7,30 @@
 
 namespace verdeval {
 
+void llenarSeriesHeliofania(Chart &chart, const EstadoHeliofania &estado)
+{
+    MarchaAnual::llenarFechas(*chart.series(QStringLiteral("Series1")), estado.N, decimalesHoras);
+    MarchaAnual::llenarFechas(*chart.series(QStringLiteral("Series2")), estado.P, decimalesHoras);
+    MarchaAnual::llenarFechas(*chart.series(QStringLiteral("Series3")), estado.U, MarchaAnual::sinCeldas);
+}
+
 TForm3::TForm3(ScreenHost &host) : ReportLayout(host, "TForm3", QStringLiteral("Heliofanía Astronómica y Fotoperíodo"))
 {
+}
+
+void TForm3::fill(const EstadoHeliofania &estado, const QString &estacion, const LugarInforme &lugar)
+{
+    ensureBuilt();
+    // The threshold the held line was drawn at (the screen's box empties when it closes).
+    setPlace(lugar, {estado.calculado ? floatToStr(estado.U[0]) : QString()});
+    const QStringList heliofania = textosFila(estado.N, decimalesHoras, estado.heliofaniaMostrada);
+    for (int k = 0; k < heliofania.size(); ++k)
+        setText(QStringLiteral("EH"), k + 1, heliofania.at(k));
+    const QStringList fotoperiodo = textosFila(estado.P, decimalesHoras, estado.fotoperiodoMostrado);
+    for (int k = 0; k < fotoperiodo.size(); ++k)
+        setText(QStringLiteral("EF"), k + 1, fotoperiodo.at(k));
+    MarchaAnual::titulo(QRChart1(), estacion);
+    llenarSeriesHeliofania(QRChart1(), estado);
 }
 
 void TForm3::buildReport()

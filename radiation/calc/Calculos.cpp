@@ -97,10 +97,13 @@ bool calcularHeliofania(const BoxTexts &cajas, EstadoHeliofania &estado, CalcOut
     // Each row is computed in full before it is written: a date without a value stops the
     // calculation with that row as it was.
     estado.N = atLatitude(latitud, [&] { return Heliofania::astronomica(latitud); });
+    estado.heliofaniaMostrada = true;
     fila(out, QStringLiteral("ERG"), estado.N, decimalesHoras);
     estado.P = atLatitude(latitud, [&] { return Heliofania::fotoperiodos(latitud); });
+    estado.fotoperiodoMostrado = true;
     fila(out, QStringLiteral("ERA"), estado.P, decimalesHoras);
     estado.U.fill(cajas.number(QStringLiteral("EHE")));
+    estado.calculado = true;
     return true;
 }
 

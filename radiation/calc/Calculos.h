@@ -74,6 +74,12 @@ struct EstadoHeliofania {
     Heliofania::PorFecha N{};
     Heliofania::PorFecha P{};
     Heliofania::PorFecha U{};
+    // Whether the cells show the heliophany row (ERG) and the photoperiod row (ERA): a
+    // calculation sets each as it writes it; the screen clears both when it empties its cells.
+    bool heliofaniaMostrada = false;
+    bool fotoperiodoMostrado = false;
+    // Whether a calculation has ended normally: the threshold held is the one it drew.
+    bool calculado = false;
 };
 
 // The heliophany screen's boxes from a place: the station and the latitude. The threshold EHE
