@@ -26,10 +26,8 @@ void TForm7::fill(const Climatograma::Entrada &cajas, const Climatograma::Valore
 {
     ensureBuilt();
     setPlace(lugar);
-    for (int k = 1; k <= 12; ++k) {
-        setText(QStringLiteral("EEP"), k, cajas.PP.value(k - 1));
-        setText(QStringLiteral("EDP"), k, cajas.T.value(k - 1));
-    }
+    setRow(QStringLiteral("EEP"), cajas.PP.mid(0, 12));
+    setRow(QStringLiteral("EDP"), cajas.T.mid(0, 12));
     dibujarClimatograma(QRChart1(), estacion, valores);
 }
 

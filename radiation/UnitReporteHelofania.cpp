@@ -23,12 +23,8 @@ void TForm3::fill(const EstadoHeliofania &estado, const QString &estacion, const
     ensureBuilt();
     // The threshold the held line was drawn at (the screen's box empties when it closes).
     setPlace(lugar, {estado.calculado ? floatToStr(estado.U[0]) : QString()});
-    const QStringList heliofania = textosFila(estado.N, decimalesHoras, estado.heliofaniaMostrada);
-    for (int k = 0; k < heliofania.size(); ++k)
-        setText(QStringLiteral("EH"), k + 1, heliofania.at(k));
-    const QStringList fotoperiodo = textosFila(estado.P, decimalesHoras, estado.fotoperiodoMostrado);
-    for (int k = 0; k < fotoperiodo.size(); ++k)
-        setText(QStringLiteral("EF"), k + 1, fotoperiodo.at(k));
+    setRow(QStringLiteral("EH"), textosFila(estado.N, decimalesHoras, estado.heliofaniaMostrada));
+    setRow(QStringLiteral("EF"), textosFila(estado.P, decimalesHoras, estado.fotoperiodoMostrado));
     MarchaAnual::titulo(QRChart1(), estacion);
     llenarSeriesHeliofania(QRChart1(), estado);
 }

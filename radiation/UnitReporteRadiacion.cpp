@@ -26,12 +26,8 @@ void TForm4::fill(const EstadoRadiacion &estado, const QString &estacion, const 
 {
     ensureBuilt();
     setPlace(lugar);
-    const QStringList global = textosFila(estado.meses.Rg, decimalesRadiacion, estado.globalMostrada);
-    for (int k = 0; k < global.size(); ++k)
-        setText(QStringLiteral("ERG"), k + 1, global.at(k));
-    const QStringList astronomica = textosFila(estado.RaFechas, decimalesRadiacion, estado.astronomicaMostrada);
-    for (int k = 0; k < astronomica.size(); ++k)
-        setText(QStringLiteral("ERA"), k + 1, astronomica.at(k));
+    setRow(QStringLiteral("ERG"), textosFila(estado.meses.Rg, decimalesRadiacion, estado.globalMostrada));
+    setRow(QStringLiteral("ERA"), textosFila(estado.RaFechas, decimalesRadiacion, estado.astronomicaMostrada));
     dibujarRadiacion(QRChart1(), estacion, estado);
 }
 

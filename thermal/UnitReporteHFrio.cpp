@@ -22,8 +22,7 @@ void TForm8::fill(const HorasFrio::Entrada &cajas, const HorasFrio::Valores &val
 {
     ensureBuilt();
     setPlace(lugar);
-    for (int k = 1; k <= 12; ++k)
-        setText(QStringLiteral("ERG"), k, cajas.Tmi.value(k - 1));
+    setRow(QStringLiteral("ERG"), cajas.Tmi.mid(0, 12));
     for (int k = 0; k < HorasFrio::cifras.size(); ++k)
         setText(HorasFrio::cifras.at(k).celda, HorasFrio::textoCifra(valores, k));
 }

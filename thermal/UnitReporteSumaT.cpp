@@ -26,11 +26,8 @@ void TForm6::fill(const SumaTemperatura::Valores &valores, const QString &estaci
 {
     ensureBuilt();
     setPlace(lugar, {valores.calculado ? floatToStr(valores.tb) : QString()});
-    for (int k = 0; k < SumaTemperatura::filas.size(); ++k) {
-        const QStringList meses = SumaTemperatura::textosFila(valores, k);
-        for (int m = 0; m < 12; ++m)
-            setText(SumaTemperatura::filas.at(k).prefijo, m + 1, meses.value(m));
-    }
+    for (int k = 0; k < SumaTemperatura::filas.size(); ++k)
+        setRow(SumaTemperatura::filas.at(k).prefijo, SumaTemperatura::textosFila(valores, k));
     dibujarSumas(QRChart1(), 5, estacion, valores);
 }
 

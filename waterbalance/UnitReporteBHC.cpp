@@ -20,11 +20,8 @@ void TForm5::fill(const BalanceHidrico::Valores &valores, bool completo, const Q
 {
     ensureBuilt();
     setPlace(lugar, {completo ? floatToStr(valores.CC) : QString()});
-    for (int k = 0; k < BalanceHidrico::filas.size(); ++k) {
-        const QStringList meses = BalanceHidrico::textosFila(valores, k);
-        for (int m = 0; m < 12; ++m)
-            setText(BalanceHidrico::filas.at(k).prefijo, m + 1, meses.value(m));
-    }
+    for (int k = 0; k < BalanceHidrico::filas.size(); ++k)
+        setRow(BalanceHidrico::filas.at(k).prefijo, BalanceHidrico::textosFila(valores, k));
     // The report's second chart has always been titled with a trailing blank.
     GraficosBalance::llenarAmbos(QRChart1(), QRChart2(), valores, completo,
                                  QStringLiteral("Variación del agua del suelo "), estacion);
