@@ -106,8 +106,8 @@ void TFHeFo::OnClose()
     m_estado.heliofaniaMostrada = false;
     m_estado.fotoperiodoMostrado = false;
     setText(QStringLiteral("EHE"), QString());
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERG"), CalendarioAstronomico::cantidad);
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
+    emptyRow(QStringLiteral("ERG"), CalendarioAstronomico::cantidad);
+    emptyRow(QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
     for (ChartSeries *s : m_chart->allSeries())
         s->Clear();
     m_chart->titleClear();

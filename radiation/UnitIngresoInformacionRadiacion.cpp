@@ -95,8 +95,8 @@ void TFIngresoInformacionRadiacion::OnClose()
 {
     m_estado.astronomicaMostrada = false;
     m_estado.globalMostrada = false;
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERG"), CalendarioMensual::cantidad);
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
+    emptyRow(QStringLiteral("ERG"), CalendarioMensual::cantidad);
+    emptyRow(QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
     for (ChartSeries *s : m_chart->allSeries())
         s->Clear();
     m_chart->titleClear();

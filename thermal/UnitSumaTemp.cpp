@@ -101,8 +101,7 @@ void TFST::OnActivate()
     // The held values stay for the chart; the rows show nothing until the next calculation.
     m_valores.filasMostradas = 0;
     for (const SumaTemperatura::Fila &f : SumaTemperatura::filas) {
-        for (int k = 1; k <= 12; ++k)
-            setText(f.prefijo, k, QString());
+        emptyRow(f.prefijo);
         setText(f.prefijo + QLatin1Char('T'), QString());
     }
     for (const SumaTemperatura::Cifra &c : SumaTemperatura::estacionales)

@@ -179,8 +179,7 @@ void TFBHC::vaciarResultados()
     m_valores.filasMostradas.clear();
     setText(QStringLiteral("EEstacion"), QString());
     for (const BalanceHidrico::Fila &f : BalanceHidrico::filas)
-        for (int m = 1; m <= 12; ++m)
-            setText(f.prefijo, m, QString());
+        emptyRow(f.prefijo);
     for (const QString &anual : BalanceHidrico::anuales)
         setText(anual, QString());
 }
