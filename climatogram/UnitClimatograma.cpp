@@ -17,18 +17,6 @@
 
 namespace verdeval {
 
-namespace {
-
-// Precipitation bars (Series1) and the temperature line (Series2) from the held values.
-void dibujar(Chart &chart, const QString &estacion, const Climatograma::Valores &v)
-{
-    chartYear::setTitle(chart, estacion);
-    chartYear::fill(*chart.series(QStringLiteral("Series2")), v.T, floatToStr);
-    chartYear::fill(*chart.series(QStringLiteral("Series1")), v.PP, floatToStr);
-}
-
-} // namespace
-
 TFClimatograma::TFClimatograma(ScreenHost &host) : ModuleScreen(host, "TFClimatograma", QStringLiteral("Climatograma"))
 {
 }
@@ -90,8 +78,8 @@ void TFClimatograma::receive(const TDatosLocalidad &place)
 
 void TFClimatograma::OnActivate()
 {
-    Climatograma::leer({texts(QStringLiteral("ET")), texts(QStringLiteral("EPP"))}, m_valores);
-    dibujar(*m_chart, text(QStringLiteral("EEstacion")), m_valores);
+    Climatograma::leer(cajas(), m_valores);
+    dibujarClimatograma(*m_chart, text(QStringLiteral("EEstacion")), m_valores);
 }
 
 void TFClimatograma::Button1Click() { OnActivate(); }
@@ -104,11 +92,12 @@ void TFClimatograma::BImprimirClick()
 
 void TFClimatograma::llenarInforme()
 {
-    TForm7 &reporte = peer<TForm7>();
-    reporte.setPlace(placeBoxes::informe(*this, m_lugar));
-    reporte.copyTexts(*this, QStringLiteral("EPP"), 12, QStringLiteral("EEP"));
-    reporte.copyTexts(*this, QStringLiteral("ET"), 12, QStringLiteral("EDP"));
-    dibujar(reporte.QRChart1(), text(QStringLiteral("EEstacion")), m_valores);
+    peer<TForm7>().fill(cajas(), m_valores, text(QStringLiteral("EEstacion")), placeBoxes::informe(*this, m_lugar));
+}
+
+Climatograma::Entrada TFClimatograma::cajas() const
+{
+    return {texts(QStringLiteral("ET")), texts(QStringLiteral("EPP"))};
 }
 
 const Campos &TFClimatograma::campos() const { return Climatograma::campos(); }

@@ -43,6 +43,9 @@ protected:
     void OnActivate() override;
 
 private:
+    // The temperature and precipitation boxes as they hold them now.
+    Climatograma::Entrada cajas() const;
+
     Chart *m_chart = nullptr;
     Climatograma::Valores m_valores;
     // The place the index handed over, for the report.

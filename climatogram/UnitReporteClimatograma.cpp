@@ -2,14 +2,33 @@
 #include "climatogram/UnitReporteClimatograma.h"
 
 #include "output/Chart.h"
+#include "output/ChartYear.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 
 #include <QVBoxLayout>
 
 namespace verdeval {
 
+void dibujarClimatograma(Chart &chart, const QString &estacion, const Climatograma::Valores &v)
+{
+    chartYear::setTitle(chart, estacion);
+    chartYear::fill(*chart.series(QStringLiteral("Series2")), v.T, floatToStr);
+    chartYear::fill(*chart.series(QStringLiteral("Series1")), v.PP, floatToStr);
+}
+
 TForm7::TForm7(ScreenHost &host) : ReportLayout(host, "TForm7", QStringLiteral("Climatograma"))
 {
+}
+
+void TForm7::fill(const Climatograma::Entrada &cajas, const Climatograma::Valores &valores, const QString &estacion,
+                  const LugarInforme &lugar)
+{
+    ensureBuilt();
+    setPlace(lugar);
+    setRow(QStringLiteral("EEP"), cajas.PP.mid(0, 12));
+    setRow(QStringLiteral("EDP"), cajas.T.mid(0, 12));
+    dibujarClimatograma(QRChart1(), estacion, valores);
 }
 
 void TForm7::buildReport()

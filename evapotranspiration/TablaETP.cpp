@@ -42,8 +42,7 @@ void escribir(Screen &pantalla, const TResultadosETP &resultados)
 void vaciar(Screen &pantalla, bool totales)
 {
     for (const Evapotranspiracion::Descripcion &m : metodos) {
-        for (int mes = 1; mes <= 12; ++mes)
-            pantalla.setText(QLatin1String(m.prefijo), mes, QString());
+        pantalla.emptyRow(QLatin1String(m.prefijo));
         if (totales)
             pantalla.setText(QLatin1String(m.total), QString());
     }

@@ -182,12 +182,11 @@ QLabel *ReportLayout::addText(const QString &text, const QString &name, int poin
     return label;
 }
 
-void ReportLayout::copyTexts(const Screen &source, const QString &sourcePrefix, int count, const QString &targetPrefix)
+void ReportLayout::setRow(const QString &prefix, const QStringList &texts)
 {
     ensureBuilt();
-    const QString target = targetPrefix.isEmpty() ? sourcePrefix : targetPrefix;
-    for (int k = 1; k <= count; ++k)
-        setText(target, k, source.text(sourcePrefix, k));
+    for (int k = 0; k < texts.size(); ++k)
+        setText(prefix, k + 1, texts.at(k));
 }
 
 void ReportLayout::preparePage(const QPageSize &paper)

@@ -74,9 +74,8 @@ public:
     // Where the date printed at the foot comes from (today's date unless a test fixes it).
     void setClock(std::function<QDate()> today) { m_today = std::move(today); }
 
-    // Sets the value labels targetPrefix1..N to the texts of the source screen's
-    // sourcePrefix1..N (the same prefix when none is given), as the screen shows them.
-    void copyTexts(const Screen &source, const QString &sourcePrefix, int count, const QString &targetPrefix = QString());
+    // Sets the value labels prefix1..N to the texts, in order.
+    void setRow(const QString &prefix, const QStringList &texts);
 
 protected:
     // Lays the page out; the layout's own rows, cells and charts go on page().

@@ -225,6 +225,12 @@ QStringList Screen::texts(const QString &prefix, int count) const
     return out;
 }
 
+void Screen::emptyRow(const QString &prefix, int count)
+{
+    for (int k = 1; k <= count; ++k)
+        setText(prefix, k, QString());
+}
+
 void Screen::setText(const QString &name, const QString &value)
 {
     QWidget *w = control(name);

@@ -70,6 +70,8 @@ public:
     QStringList texts(const QString &prefix, int count = 12) const;
     void setText(const QString &name, const QString &text);
     void setText(const QString &prefix, int k, const QString &text) { setText(prefix + QString::number(k), text); }
+    // Empties prefix1..prefixN.
+    void emptyRow(const QString &prefix, int count = 12);
     QLineEdit *box(const QString &name) const;
     // The texts of every named box and list of the screen, for a calculation.
     BoxTexts boxTexts() const;

@@ -66,10 +66,4 @@ bool algunaVacia(const Screen &screen, const QString &prefix, int count)
     return false;
 }
 
-void vaciarFila(Screen &screen, const QString &prefix, int count)
-{
-    for (int k = 1; k <= count; ++k)
-        screen.setText(prefix, k, QString());
-}
-
 } // namespace verdeval::MarchaAnual

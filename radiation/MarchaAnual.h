@@ -49,8 +49,6 @@ void escribirFila(Screen &screen, const QString &prefix, const std::array<double
 // Whether any of prefix1..N is empty.
 bool algunaVacia(const Screen &screen, const QString &prefix, int count);
 
-// Empties prefix1..N.
-void vaciarFila(Screen &screen, const QString &prefix, int count);
 
 
 } // namespace MarchaAnual

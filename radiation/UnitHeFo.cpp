@@ -90,38 +90,24 @@ void TFHeFo::BCalcularClick()
 {
     if (!calcularHeliofania(boxTexts(), m_estado, output()))
         return;
-    m_calculado = true;
     MarchaAnual::titulo(*m_chart, QStringLiteral("Marcha anual de la Heliofanía Astronómica y el Fotoperíodo"));
-    llenarSeries(*m_chart->series(QStringLiteral("Series1")), *m_chart->series(QStringLiteral("Series2")),
-                 *m_chart->series(QStringLiteral("Series3")));
-}
-
-void TFHeFo::llenarSeries(ChartSeries &heliofania, ChartSeries &fotoperiodo, ChartSeries &umbral) const
-{
-    MarchaAnual::llenarFechas(heliofania, m_estado.N, decimalesHoras);
-    MarchaAnual::llenarFechas(fotoperiodo, m_estado.P, decimalesHoras);
-    MarchaAnual::llenarFechas(umbral, m_estado.U, MarchaAnual::sinCeldas);
+    llenarSeriesHeliofania(*m_chart, m_estado);
 }
 
 void TFHeFo::BImprimirInformeClick()
 {
     TForm3 &reporte = peer<TForm3>();
-    // The threshold the held line was drawn at (the box empties when the screen closes).
-    reporte.setPlace(placeBoxes::informe(*this, m_lugar), {m_calculado ? floatToStr(m_estado.U[0]) : QString()});
-    reporte.copyTexts(*this, QStringLiteral("ERG"), CalendarioAstronomico::cantidad, QStringLiteral("EH"));
-    reporte.copyTexts(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad, QStringLiteral("EF"));
-    Chart &chart = reporte.QRChart1();
-    MarchaAnual::titulo(chart, text(QStringLiteral("EEstacion")));
-    llenarSeries(*chart.series(QStringLiteral("Series1")), *chart.series(QStringLiteral("Series2")),
-                 *chart.series(QStringLiteral("Series3")));
+    reporte.fill(m_estado, text(QStringLiteral("EEstacion")), placeBoxes::informe(*this, m_lugar));
     reporte.Preview(this);
 }
 
 void TFHeFo::OnClose()
 {
+    m_estado.heliofaniaMostrada = false;
+    m_estado.fotoperiodoMostrado = false;
     setText(QStringLiteral("EHE"), QString());
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERG"), CalendarioAstronomico::cantidad);
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
+    emptyRow(QStringLiteral("ERG"), CalendarioAstronomico::cantidad);
+    emptyRow(QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
     for (ChartSeries *s : m_chart->allSeries())
         s->Clear();
     m_chart->titleClear();

@@ -39,14 +39,10 @@ protected:
     void OnClose() override;
 
 private:
-    void llenarSeries(ChartSeries &heliofania, ChartSeries &fotoperiodo, ChartSeries &umbral) const;
-
     Chart *m_chart = nullptr;
 
     // Held from the last calculation that reached them (zero until then).
     EstadoHeliofania m_estado;
-    // Whether a calculation has reached the threshold held in m_estado.
-    bool m_calculado = false;
     // The place the index handed over, for the report.
     LugarRecibido m_lugar;
 

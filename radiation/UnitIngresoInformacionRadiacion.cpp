@@ -81,36 +81,22 @@ void TFIngresoInformacionRadiacion::receive(const TDatosLocalidad &place)
 void TFIngresoInformacionRadiacion::BCalcularClick()
 {
     calcularRadiacion(boxTexts(), m_estado, output());
-    MarchaAnual::titulo(*m_chart, text(QStringLiteral("EEstacion")));
-    llenarSeries(*m_chart->series(QStringLiteral("Series1")), *m_chart->series(QStringLiteral("Series2")));
-}
-
-void TFIngresoInformacionRadiacion::llenarSeries(ChartSeries &global, ChartSeries &astronomica) const
-{
-    // No global line until a calculation has had the heliophany of every month.
-    if (m_estado.global)
-        MarchaAnual::llenarMeses(global, m_estado.meses.Rg, decimalesRadiacion);
-    else
-        global.Clear();
-    MarchaAnual::llenarFechas(astronomica, m_estado.RaFechas, decimalesRadiacion);
+    dibujarRadiacion(*m_chart, text(QStringLiteral("EEstacion")), m_estado);
 }
 
 void TFIngresoInformacionRadiacion::BImprimirClick()
 {
     TForm4 &reporte = peer<TForm4>();
-    reporte.setPlace(placeBoxes::informe(*this, m_lugar));
-    reporte.copyTexts(*this, QStringLiteral("ERG"), CalendarioMensual::cantidad);
-    reporte.copyTexts(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
-    Chart &chart = reporte.QRChart1();
-    MarchaAnual::titulo(chart, text(QStringLiteral("EEstacion")));
-    llenarSeries(*chart.series(QStringLiteral("Series1")), *chart.series(QStringLiteral("Series2")));
+    reporte.fill(m_estado, text(QStringLiteral("EEstacion")), placeBoxes::informe(*this, m_lugar));
     reporte.Preview(this);
 }
 
 void TFIngresoInformacionRadiacion::OnClose()
 {
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERG"), CalendarioMensual::cantidad);
-    MarchaAnual::vaciarFila(*this, QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
+    m_estado.astronomicaMostrada = false;
+    m_estado.globalMostrada = false;
+    emptyRow(QStringLiteral("ERG"), CalendarioMensual::cantidad);
+    emptyRow(QStringLiteral("ERA"), CalendarioAstronomico::cantidad);
     for (ChartSeries *s : m_chart->allSeries())
         s->Clear();
     m_chart->titleClear();

@@ -42,9 +42,6 @@ protected:
     void OnClose() override;
 
 private:
-    // Both lines, June to June, from the held values.
-    void llenarSeries(ChartSeries &global, ChartSeries &astronomica) const;
-
     Chart *m_chart = nullptr;
 
     // Held from the last calculation that reached them (zero until then).

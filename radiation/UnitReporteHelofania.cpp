@@ -7,8 +7,26 @@
 
 namespace verdeval {
 
+void llenarSeriesHeliofania(Chart &chart, const EstadoHeliofania &estado)
+{
+    MarchaAnual::llenarFechas(*chart.series(QStringLiteral("Series1")), estado.N, decimalesHoras);
+    MarchaAnual::llenarFechas(*chart.series(QStringLiteral("Series2")), estado.P, decimalesHoras);
+    MarchaAnual::llenarFechas(*chart.series(QStringLiteral("Series3")), estado.U, MarchaAnual::sinCeldas);
+}
+
 TForm3::TForm3(ScreenHost &host) : ReportLayout(host, "TForm3", QStringLiteral("Heliofanía Astronómica y Fotoperíodo"))
 {
+}
+
+void TForm3::fill(const EstadoHeliofania &estado, const QString &estacion, const LugarInforme &lugar)
+{
+    ensureBuilt();
+    // The threshold the held line was drawn at (the screen's box empties when it closes).
+    setPlace(lugar, {estado.calculado ? floatToStr(estado.U[0]) : QString()});
+    setRow(QStringLiteral("EH"), textosFila(estado.N, decimalesHoras, estado.heliofaniaMostrada));
+    setRow(QStringLiteral("EF"), textosFila(estado.P, decimalesHoras, estado.fotoperiodoMostrado));
+    MarchaAnual::titulo(QRChart1(), estacion);
+    llenarSeriesHeliofania(QRChart1(), estado);
 }
 
 void TForm3::buildReport()

@@ -7,8 +7,28 @@
 
 namespace verdeval {
 
+void dibujarRadiacion(Chart &chart, const QString &estacion, const EstadoRadiacion &estado)
+{
+    MarchaAnual::titulo(chart, estacion);
+    ChartSeries &global = *chart.series(QStringLiteral("Series1"));
+    if (estado.global)
+        MarchaAnual::llenarMeses(global, estado.meses.Rg, decimalesRadiacion);
+    else
+        global.Clear();
+    MarchaAnual::llenarFechas(*chart.series(QStringLiteral("Series2")), estado.RaFechas, decimalesRadiacion);
+}
+
 TForm4::TForm4(ScreenHost &host) : ReportLayout(host, "TForm4", QStringLiteral("Marcha anual de la Radiación"))
 {
+}
+
+void TForm4::fill(const EstadoRadiacion &estado, const QString &estacion, const LugarInforme &lugar)
+{
+    ensureBuilt();
+    setPlace(lugar);
+    setRow(QStringLiteral("ERG"), textosFila(estado.meses.Rg, decimalesRadiacion, estado.globalMostrada));
+    setRow(QStringLiteral("ERA"), textosFila(estado.RaFechas, decimalesRadiacion, estado.astronomicaMostrada));
+    dibujarRadiacion(QRChart1(), estacion, estado);
 }
 
 void TForm4::buildReport()

@@ -72,11 +72,7 @@ void TFHF::BImprimirClick()
 
 void TFHF::llenarInforme()
 {
-    TForm8 &reporte = peer<TForm8>();
-    reporte.setPlace(placeBoxes::informe(*this, m_lugar));
-    reporte.copyTexts(*this, QStringLiteral("ETmi"), 12, QStringLiteral("ERG"));
-    for (const char *name : {"EHFT", "EHFC", "EHFE"})
-        reporte.setText(QString::fromLatin1(name), text(QString::fromLatin1(name)));
+    peer<TForm8>().fill(HorasFrio::entradaDeCajas(boxTexts()), m_valores, placeBoxes::informe(*this, m_lugar));
 }
 
 const Campos &TFHF::campos() const { return HorasFrio::campos(); }

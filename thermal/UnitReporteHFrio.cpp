@@ -18,6 +18,15 @@ TForm8::TForm8(ScreenHost &host) : ReportLayout(host, "TForm8", QStringLiteral("
 {
 }
 
+void TForm8::fill(const HorasFrio::Entrada &cajas, const HorasFrio::Valores &valores, const LugarInforme &lugar)
+{
+    ensureBuilt();
+    setPlace(lugar);
+    setRow(QStringLiteral("ERG"), cajas.Tmi.mid(0, 12));
+    for (int k = 0; k < HorasFrio::cifras.size(); ++k)
+        setText(HorasFrio::cifras.at(k).celda, HorasFrio::textoCifra(valores, k));
+}
+
 void TForm8::buildReport()
 {
     addHeadingBlock();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "output/ReportLayout.h"
+#include "thermal/calc/HorasFrio.h"
 
 namespace verdeval {
 
@@ -11,6 +12,10 @@ class TForm8 : public ReportLayout
     Q_OBJECT
 public:
     explicit TForm8(ScreenHost &host);
+
+    // The page: the minima as the screen's boxes hold them, the three figures as the last
+    // calculations left them, and the place.
+    void fill(const HorasFrio::Entrada &cajas, const HorasFrio::Valores &valores, const LugarInforme &lugar);
 
 protected:
     void buildReport() override;

@@ -2,14 +2,33 @@
 #include "thermal/UnitReporteSumaT.h"
 
 #include "output/Chart.h"
+#include "output/ChartYear.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 
 #include <QVBoxLayout>
 
 namespace verdeval {
 
+void dibujarSumas(Chart &chart, int primeraSerie, const QString &estacion, const SumaTemperatura::Valores &v)
+{
+    chartYear::setTitle(chart, estacion);
+    for (int k = 0; k < SumaTemperatura::filas.size(); ++k)
+        chartYear::fill(*chart.series(QStringLiteral("Series%1").arg(primeraSerie + k)),
+                        v.*SumaTemperatura::filas.at(k).valores, chartYear::wholeCell);
+}
+
 TForm6::TForm6(ScreenHost &host) : ReportLayout(host, "TForm6", QStringLiteral("Suma de Temperatura"))
 {
+}
+
+void TForm6::fill(const SumaTemperatura::Valores &valores, const QString &estacion, const LugarInforme &lugar)
+{
+    ensureBuilt();
+    setPlace(lugar, {valores.calculado ? floatToStr(valores.tb) : QString()});
+    for (int k = 0; k < SumaTemperatura::filas.size(); ++k)
+        setRow(SumaTemperatura::filas.at(k).prefijo, SumaTemperatura::textosFila(valores, k));
+    dibujarSumas(QRChart1(), 5, estacion, valores);
 }
 
 void TForm6::buildReport()

@@ -17,20 +17,6 @@
 
 namespace verdeval {
 
-namespace {
-
-// The four lines of a chart from the held values, one series per row: Series1 to Series4 on
-// the screen, Series5 to Series8 on the report.
-void dibujar(Chart &chart, int primeraSerie, const QString &estacion, const SumaTemperatura::Valores &v)
-{
-    chartYear::setTitle(chart, estacion);
-    for (int k = 0; k < SumaTemperatura::filas.size(); ++k)
-        chartYear::fill(*chart.series(QStringLiteral("Series%1").arg(primeraSerie + k)),
-                        v.*SumaTemperatura::filas.at(k).valores, chartYear::wholeCell);
-}
-
-} // namespace
-
 TFST::TFST(ScreenHost &host) : ModuleScreen(host, "TFST", QStringLiteral("Suma de temperatura"))
 {
 }
@@ -112,9 +98,10 @@ void TFST::receive(const TDatosLocalidad &place)
 
 void TFST::OnActivate()
 {
+    // The held values stay for the chart; the rows show nothing until the next calculation.
+    m_valores.filasMostradas = 0;
     for (const SumaTemperatura::Fila &f : SumaTemperatura::filas) {
-        for (int k = 1; k <= 12; ++k)
-            setText(f.prefijo, k, QString());
+        emptyRow(f.prefijo);
         setText(f.prefijo + QLatin1Char('T'), QString());
     }
     for (const SumaTemperatura::Cifra &c : SumaTemperatura::estacionales)
@@ -124,8 +111,7 @@ void TFST::OnActivate()
 void TFST::BCalcularClick()
 {
     SumaTemperatura::calcular(SumaTemperatura::entradaDeCajas(boxTexts()), m_valores, output());
-    m_calculado = true;
-    dibujar(*m_chart, 1, text(QStringLiteral("EEstacion")), m_valores);
+    dibujarSumas(*m_chart, 1, text(QStringLiteral("EEstacion")), m_valores);
 }
 
 void TFST::BImprimirClick()
@@ -136,11 +122,7 @@ void TFST::BImprimirClick()
 
 void TFST::llenarInforme()
 {
-    TForm6 &reporte = peer<TForm6>();
-    reporte.setPlace(placeBoxes::informe(*this, m_lugar), {m_calculado ? floatToStr(m_valores.tb) : QString()});
-    for (const SumaTemperatura::Fila &f : SumaTemperatura::filas)
-        reporte.copyTexts(*this, f.prefijo, 12);
-    dibujar(reporte.QRChart1(), 5, text(QStringLiteral("EEstacion")), m_valores);
+    peer<TForm6>().fill(m_valores, text(QStringLiteral("EEstacion")), placeBoxes::informe(*this, m_lugar));
 }
 
 const Campos &TFST::campos() const { return SumaTemperatura::campos(); }

@@ -42,9 +42,6 @@ protected:
 private:
     Chart *m_chart = nullptr;
     SumaTemperatura::Valores m_valores;
-    // Whether a calculation has ended normally: the base temperature held is the one its
-    // degree-days were computed over.
-    bool m_calculado = false;
     // The place the index handed over, for the report.
     LugarRecibido m_lugar;
 };

@@ -60,4 +60,15 @@ void llenarSuelo(Chart &chart, const BalanceHidrico::Valores &v, const QString &
     llenar(chart, "Series8", v.SC);
 }
 
+void llenarAmbos(Chart &balance, Chart &suelo, const BalanceHidrico::Valores &v, bool completo,
+                 const QString &tituloSuelo, const QString &estacion)
+{
+    llenarBalance(balance, v, estacion);
+    llenarSuelo(suelo, v, tituloSuelo, estacion);
+    if (!completo)
+        for (Chart *chart : {&balance, &suelo})
+            for (ChartSeries *s : chart->allSeries())
+                s->Clear();
+}
+
 } // namespace verdeval::GraficosBalance

@@ -28,6 +28,11 @@ void llenarBalance(Chart &chart, const BalanceHidrico::Valores &v, const QString
 // line; the title becomes the given first line and the station.
 void llenarSuelo(Chart &chart, const BalanceHidrico::Valores &v, const QString &titulo, const QString &estacion);
 
+// Both charts, as the screen's charts and the report show them; without a calculation that
+// ended normally (`completo`) they are titled but have no lines.
+void llenarAmbos(Chart &balance, Chart &suelo, const BalanceHidrico::Valores &v, bool completo,
+                 const QString &tituloSuelo, const QString &estacion);
+
 } // namespace GraficosBalance
 
 } // namespace verdeval

@@ -158,25 +158,13 @@ void TFBHC::BGraficosClick()
 void TFBHC::BImprimirClick()
 {
     TForm5 &reporte = peer<TForm5>();
-    // The capacity of the balance the report prints; none without one.
-    reporte.setPlace(placeBoxes::informe(*this, m_lugar), {m_completo ? floatToStr(m_valores.CC) : QString()});
-    for (const BalanceHidrico::Fila &f : BalanceHidrico::filas)
-        reporte.copyTexts(*this, f.prefijo, 12);
-    // The report's second chart has always been titled with a trailing blank.
-    llenarGraficos(reporte.QRChart1(), reporte.QRChart2(), QStringLiteral("Variación del agua del suelo "));
+    reporte.fill(m_valores, m_completo, text(QStringLiteral("EEstacion")), placeBoxes::informe(*this, m_lugar));
     reporte.Preview(this);
 }
 
 void TFBHC::llenarGraficos(Chart &balance, Chart &suelo, const QString &tituloSuelo) const
 {
-    const QString estacion = text(QStringLiteral("EEstacion"));
-    GraficosBalance::llenarBalance(balance, m_valores, estacion);
-    GraficosBalance::llenarSuelo(suelo, m_valores, tituloSuelo, estacion);
-    // Without a calculation that ended normally there is no balance to draw.
-    if (!m_completo)
-        for (Chart *chart : {&balance, &suelo})
-            for (ChartSeries *s : chart->allSeries())
-                s->Clear();
+    GraficosBalance::llenarAmbos(balance, suelo, m_valores, m_completo, tituloSuelo, text(QStringLiteral("EEstacion")));
 }
 
 void TFBHC::OnClose()
@@ -188,10 +176,10 @@ void TFBHC::OnClose()
 void TFBHC::vaciarResultados()
 {
     m_completo = false;
+    m_valores.filasMostradas.clear();
     setText(QStringLiteral("EEstacion"), QString());
     for (const BalanceHidrico::Fila &f : BalanceHidrico::filas)
-        for (int m = 1; m <= 12; ++m)
-            setText(f.prefijo, m, QString());
+        emptyRow(f.prefijo);
     for (const QString &anual : BalanceHidrico::anuales)
         setText(anual, QString());
 }

@@ -3,6 +3,7 @@
 
 #include "output/Chart.h"
 #include "platform/Widgets.h"
+#include "platform/core/NumberText.h"
 #include "waterbalance/GraficosBalance.h"
 #include "waterbalance/UnitBHC.h"
 
@@ -12,6 +13,18 @@ namespace verdeval {
 
 TForm5::TForm5(ScreenHost &host) : ReportLayout(host, "TForm5", QStringLiteral("Balance Hidrológico Climático"))
 {
+}
+
+void TForm5::fill(const BalanceHidrico::Valores &valores, bool completo, const QString &estacion,
+                  const LugarInforme &lugar)
+{
+    ensureBuilt();
+    setPlace(lugar, {completo ? floatToStr(valores.CC) : QString()});
+    for (int k = 0; k < BalanceHidrico::filas.size(); ++k)
+        setRow(BalanceHidrico::filas.at(k).prefijo, BalanceHidrico::textosFila(valores, k));
+    // The report's second chart has always been titled with a trailing blank.
+    GraficosBalance::llenarAmbos(QRChart1(), QRChart2(), valores, completo,
+                                 QStringLiteral("Variación del agua del suelo "), estacion);
 }
 
 void TForm5::buildReport()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "output/ReportLayout.h"
+#include "waterbalance/calc/BalanceHidrico.h"
 
 namespace verdeval {
 
@@ -15,6 +16,12 @@ public:
 
     Chart &QRChart1() { ensureBuilt(); return *m_balance; }
     Chart &QRChart2() { ensureBuilt(); return *m_suelo; }
+
+    // The page from the held values: the rows as the screen's cells show them, the place with
+    // the capacity of a calculation that ended normally (`completo`), and both charts, without
+    // lines unless it did.
+    void fill(const BalanceHidrico::Valores &valores, bool completo, const QString &estacion,
+              const LugarInforme &lugar);
 
 protected:
     void buildReport() override;

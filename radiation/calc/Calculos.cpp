@@ -25,8 +25,9 @@ constexpr double latitudMaxima = 60;
 template <size_t N>
 void fila(CalcOutput &out, const QString &prefix, const std::array<double, N> &valores, int decimales)
 {
+    const QStringList textos = textosFila(valores, decimales, true);
     for (size_t k = 0; k < N; ++k)
-        out.cell(prefix + QString::number(k + 1), floatToStrF(valores[k], decimales));
+        out.cell(prefix + QString::number(k + 1), textos.at(int(k)));
 }
 
 } // namespace
@@ -60,6 +61,7 @@ void calcularRadiacion(const BoxTexts &cajas, EstadoRadiacion &estado, CalcOutpu
     // All sixteen dates are computed before any cell changes: a polar day or night on one of
     // them stops the calculation with the screen as it was.
     estado.RaFechas = atLatitude(latitud, [&] { return Radiacion::astronomicaFechas(latitud); });
+    estado.astronomicaMostrada = true;
     fila(out, QStringLiteral("ERA"), estado.RaFechas, decimalesRadiacion);
 
     if (cajas.anyEmpty(QStringLiteral("EHE"), CalendarioMensual::cantidad)) {
@@ -73,6 +75,7 @@ void calcularRadiacion(const BoxTexts &cajas, EstadoRadiacion &estado, CalcOutpu
     estado.heliofania = n;
     estado.meses = meses;
     estado.global = true;
+    estado.globalMostrada = true;
     fila(out, QStringLiteral("ERG"), estado.meses.Rg, decimalesRadiacion);
 }
 
@@ -94,10 +97,13 @@ bool calcularHeliofania(const BoxTexts &cajas, EstadoHeliofania &estado, CalcOut
     // Each row is computed in full before it is written: a date without a value stops the
     // calculation with that row as it was.
     estado.N = atLatitude(latitud, [&] { return Heliofania::astronomica(latitud); });
+    estado.heliofaniaMostrada = true;
     fila(out, QStringLiteral("ERG"), estado.N, decimalesHoras);
     estado.P = atLatitude(latitud, [&] { return Heliofania::fotoperiodos(latitud); });
+    estado.fotoperiodoMostrado = true;
     fila(out, QStringLiteral("ERA"), estado.P, decimalesHoras);
     estado.U.fill(cajas.number(QStringLiteral("EHE")));
+    estado.calculado = true;
     return true;
 }
 

@@ -6,6 +6,10 @@
 #include "platform/core/Campos.h"
 #include "radiation/calc/Heliofania.h"
 #include "radiation/calc/Radiacion.h"
+#include "platform/core/NumberText.h"
+
+#include <QStringList>
+#include <array>
 
 namespace verdeval {
 
@@ -19,6 +23,17 @@ class CalcOutput;
 inline constexpr int decimalesRadiacion = 0;
 inline constexpr int decimalesHoras = 1;
 
+// A row of held values as its cells show them, in fixed notation with the given decimals;
+// empty texts when the cells do not show the row. The screens and the reports show the same.
+template <size_t N>
+QStringList textosFila(const std::array<double, N> &valores, int decimales, bool mostrada)
+{
+    QStringList textos;
+    for (double x : valores)
+        textos << (mostrada ? floatToStrF(x, decimales) : QString());
+    return textos;
+}
+
 // What the radiation screen holds from one calculation to the next (zero at first).
 struct EstadoRadiacion {
     double latitud = 0;
@@ -29,6 +44,10 @@ struct EstadoRadiacion {
     // Whether some calculation has had the heliophany of every month: until then there is no
     // global radiation to show.
     bool global = false;
+    // Whether the cells show the astronomical row (ERA) and the global row (ERG): a
+    // calculation sets each as it writes it; the screen clears both when it empties its cells.
+    bool astronomicaMostrada = false;
+    bool globalMostrada = false;
 };
 
 // The radiation and heliophany screens' boxes as the user reads them, for messages that name
@@ -55,6 +74,12 @@ struct EstadoHeliofania {
     Heliofania::PorFecha N{};
     Heliofania::PorFecha P{};
     Heliofania::PorFecha U{};
+    // Whether the cells show the heliophany row (ERG) and the photoperiod row (ERA): a
+    // calculation sets each as it writes it; the screen clears both when it empties its cells.
+    bool heliofaniaMostrada = false;
+    bool fotoperiodoMostrado = false;
+    // Whether a calculation has ended normally: the threshold held is the one it drew.
+    bool calculado = false;
 };
 
 // The heliophany screen's boxes from a place: the station and the latitude. The threshold EHE

@@ -68,6 +68,7 @@ private slots:
     void failures();
     void resultsSurviveTheIndex();
     void report();
+    void reportBeforeAnyCalculation();
     void reportNamesItsPlace();
 };
 
@@ -145,6 +146,20 @@ void TestHorasFrio::resultsSurviveTheIndex()
 
     QVERIFY(test::click(h.screen, QStringLiteral("BCalcular")));
     QCOMPARE(h.results(), "1.8 3367.9 3018.6 3018.6");
+}
+
+// Printed before any calculation, the report carries the minima as typed and no figures, as
+// the screen shows them.
+void TestHorasFrio::reportBeforeAnyCalculation()
+{
+    PantallaHF h;
+    QVERIFY(test::click(h.screen, QStringLiteral("BImprimir")));
+    TForm8 &report = h.app->screen<TForm8>();
+    QCOMPARE(test::row(report, QStringLiteral("ERG")), kMinimas);
+    QStringList figuras;
+    for (const char *name : {"EHFT", "EHFC", "EHFE"})
+        figuras << report.text(QString::fromLatin1(name));
+    QCOMPARE(figuras.join(QLatin1Char('|')), "||");
 }
 
 void TestHorasFrio::report()

@@ -70,12 +70,15 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         invierno += v.Tmin[m];
     v.Tw = fp::checked(invierno / 5);
 
-    v.HFT = totales(v.Tw, v.Ta);
-    v.Q = segundaRegresion(v.Tw, v.Ta);
-    v.HFC = corregidas(v.HFT, v.Q);
-    v.HF1000 = baseEfectivas(v.HFT, v.Q);
-    out.cell(QStringLiteral("EHFT"), floatToStrF(v.HFT, 1));
-    out.cell(QStringLiteral("EHFC"), floatToStrF(v.HFC, 1));
+    const double HFT = totales(v.Tw, v.Ta);
+    const double Q = segundaRegresion(v.Tw, v.Ta);
+    v.HFT = HFT;
+    v.Q = Q;
+    v.HFC = corregidas(HFT, Q);
+    v.HF1000 = baseEfectivas(HFT, Q);
+    v.mostradas = std::max(v.mostradas, 2);
+    out.cell(cifras.at(0).celda, textoCifra(v, 0));
+    out.cell(cifras.at(1).celda, textoCifra(v, 1));
 
     const double t = v.Tmin[julio];
     v.reduccion = reduccionJulio(t);
@@ -85,7 +88,16 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         v.HFE = 0;
     else
         v.HFE = fp::checked(v.HF1000 - v.HF1000 * v.reduccion / 100);
-    out.cell(QStringLiteral("EHFE"), floatToStrF(v.HFE, 1));
+    v.mostradas = 3;
+    out.cell(cifras.at(2).celda, textoCifra(v, 2));
+}
+
+QString textoCifra(const Valores &v, int k)
+{
+    if (k < 0 || k >= v.mostradas)
+        return QString();
+    const double valor[] = {v.HFT, v.HFC, v.HFE};
+    return floatToStrF(valor[k], 1);
 }
 
 BoxTexts cajasDeLugar(const TDatosLocalidad &place)

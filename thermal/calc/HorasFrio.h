@@ -65,7 +65,9 @@ struct Entrada {
 };
 
 // What the screen keeps from one calculation to the next (all zero before the first). A
-// calculation overwrites these as it goes, so one that stops keeps the values it reached.
+// calculation overwrites these as it goes, so one that stops keeps the values it reached; the
+// totals, the second regression, the corrected hours and the basis of the effective hours are
+// held together, when the cells of the first two figures are written.
 struct Valores {
     double latitud = 0; // signed degrees of the last accepted latitude (checked, not used)
     Meses Tmin{};
@@ -77,6 +79,10 @@ struct Valores {
     double HF1000 = 0;    // the basis of the effective hours
     double reduccion = 0; // July reduction, per cent
     double HFE = 0;       // effective hours
+    // How many of the figures, in the order of cifras, a calculation has written: none before
+    // the first, two once one reached the corrected hours, three once one reached the
+    // effective hours. The figures a stopped calculation did not reach stay as they were.
+    int mostradas = 0;
 };
 
 // The three figures in the order the calculation writes them: caption and cell.
@@ -86,6 +92,10 @@ struct Cifra {
 };
 inline const QList<Cifra> cifras{
     {"Horas de Frío Totales", "EHFT"}, {"Horas de Frío Corregidas", "EHFC"}, {"Horas de Frío Efectivas", "EHFE"}};
+
+// Figure k of cifras as its cell shows it, one decimal; empty while no calculation has
+// written it. The screen and the report show the same text.
+QString textoCifra(const Valores &v, int k);
 
 // The boxes the index's launcher fills from a place, in the order it fills them, and the
 // entry read back from the screen's boxes (a box not there reads as empty): with them the

@@ -8,6 +8,9 @@
 #include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace verdeval::SumaTemperatura {
 
 const Campos &campos()
@@ -22,10 +25,10 @@ const Campos &campos()
 namespace {
 
 // A row of degree-days, prefix1..prefix12, then its annual sum in the hidden cell.
-void fila(CalcOutput &out, const QString &prefix, const Meses &valores, double anual)
+void fila(CalcOutput &out, const QString &prefix, const QStringList &meses, double anual)
 {
     for (int m = 0; m < 12; ++m)
-        out.cell(prefix + QString::number(m + 1), floatToStrF(valores[m], 0));
+        out.cell(prefix + QString::number(m + 1), meses.value(m));
     out.cell(prefix + QLatin1Char('T'), floatToStrF(anual, 0));
 }
 
@@ -72,16 +75,32 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         {&Valores::GD10, &Valores::anual10, 10, "EAL"},
         {&Valores::GD15, &Valores::anual15, 15, "EDAL"},
     };
-    for (const auto &f : filasGd) {
-        v.*f.gd = gradosDia(v.T, f.base);
-        v.*f.anual = suma(v.*f.gd, 1, 12);
-        fila(out, QString::fromLatin1(f.prefix), v.*f.gd, v.*f.anual);
+    for (int k = 0; k < int(std::size(filasGd)); ++k) {
+        const auto &f = filasGd[k];
+        const Meses gd = gradosDia(v.T, f.base);
+        const double anual = suma(gd, 1, 12);
+        // The row and its sum are held together, as they are written.
+        v.*f.gd = gd;
+        v.*f.anual = anual;
+        v.filasMostradas = std::max(v.filasMostradas, k + 1);
+        fila(out, QString::fromLatin1(f.prefix), textosFila(v, k), anual);
     }
 
     v.invernoPrimaveral = suma(v.GDb, invernoPrimaveralDesde, invernoPrimaveralHasta);
     out.cell(QStringLiteral("EHFT"), floatToStrF(v.invernoPrimaveral, 0));
     v.primaveroEstival = suma(v.GDb, primaveroEstivalDesde, primaveroEstivalHasta);
     out.cell(QStringLiteral("EHFC"), floatToStrF(v.primaveroEstival, 0));
+    v.calculado = true;
+}
+
+QStringList textosFila(const Valores &v, int k)
+{
+    if (k < 0 || k >= v.filasMostradas || k >= filas.size())
+        return QStringList(12, QString());
+    QStringList meses;
+    for (double gd : v.*filas.at(k).valores)
+        meses << floatToStrF(gd, 0);
+    return meses;
 }
 
 BoxTexts cajasDeLugar(const TDatosLocalidad &place)

@@ -60,6 +60,13 @@ struct Valores {
     double anualB = 0, anual0 = 0, anual10 = 0, anual15 = 0;
     double invernoPrimaveral = 0; // June to December, over tb
     double primaveroEstival = 0;  // October to March, over tb
+    // How many of the rows, in the order of filas, the cells show: a calculation raises it as
+    // it writes them (the rows a stopped calculation did not reach stay as they were); the
+    // screen sets it back to none when its activation empties the rows.
+    int filasMostradas = 0;
+    // Whether a calculation has ended normally: the base held is the one the degree-days
+    // were computed over.
+    bool calculado = false;
 };
 
 // The four rows of degree-days in the order the screen shows them: the prefix of their cells
@@ -75,6 +82,10 @@ inline const QList<Fila> filas{
     {"EAL", "Gd sobre 10°C", &Valores::GD10},
     {"EDAL", "Gd sobre 15°C", &Valores::GD15},
 };
+
+// The twelve months of row k of filas as its cells show them, whole degree-days; empty while
+// no calculation has written the row. The screen and the report show the same texts.
+QStringList textosFila(const Valores &v, int k);
 
 // The two seasonal sums over the chosen base: caption and cell.
 struct Cifra {

@@ -10,6 +10,7 @@
 #include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace verdeval::BalanceHidrico {
@@ -49,13 +50,28 @@ struct Nombres {
     QString mes[12];
 };
 
+// The held row of each result row, by the prefix of its cells.
+Meses Valores::*valoresDeFila(const QString &prefijo)
+{
+    static const QHash<QString, Meses Valores::*> porPrefijo{
+        {QStringLiteral("EEP"), &Valores::ETP}, {QStringLiteral("EDP"), &Valores::D},
+        {QStringLiteral("EAL"), &Valores::S},   {QStringLiteral("EDAL"), &Valores::dS},
+        {QStringLiteral("EER"), &Valores::ER},  {QStringLiteral("EDE"), &Valores::DEF},
+        {QStringLiteral("EEX"), &Valores::EXC},
+    };
+    return porPrefijo.value(prefijo, nullptr);
+}
+
 // A row of results, whole numbers, prefix1..prefix12 and then the annual cell if it has one.
-// Every value is checked before the first cell changes, so a row is written whole or not at all.
-void fila(CalcOutput &out, const Nombres &celdas, const Meses &valores, const QString &anual = QString(),
-          double total = 0)
+// Every value is checked before anything changes, so a row is held and written whole or not
+// at all.
+void fila(CalcOutput &out, Valores &v, const Nombres &celdas, const QString &prefijo, const Meses &valores,
+          const QString &anual = QString(), double total = 0)
 {
     for (double x : valores)
         fp::checked(x);
+    v.*valoresDeFila(prefijo) = valores;
+    v.filasMostradas.insert(prefijo);
     for (int m = 0; m < 12; ++m)
         out.cell(celdas.mes[m], floatToStrF(valores[m], 0));
     if (!anual.isEmpty())
@@ -159,20 +175,24 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
     v.a = fp::checked(6.75e-7 * v.I * v.I * v.I - 7.71e-5 * v.I * v.I + 1.79e-2 * v.I + 0.49);
     for (int m = 0; m < 12; ++m)
         v.e[m] = v.T[m] > 0 ? fp::checked(16 * fp::power(fp::divide(10 * v.T[m], v.I), v.a)) : 0.0;
+    // Each row is computed whole, then held and written (fila), before the next.
+    Meses ETP{};
     for (int m = 0; m < 12; ++m) {
         v.K[m] = v.N[m] / 12 * (diasDelMes[m] / 30.0);
-        v.ETP[m] = fp::checked(v.e[m] * v.K[m]);
+        ETP[m] = fp::checked(v.e[m] * v.K[m]);
     }
-    v.ETPanual = suma(v.ETP);
-    fila(out, EEP, v.ETP, QStringLiteral("EEPT"), v.ETPanual);
+    v.ETPanual = suma(ETP);
+    fila(out, v, EEP, QStringLiteral("EEP"), ETP, QStringLiteral("EEPT"), v.ETPanual);
 
+    Meses D{};
     for (int m = 0; m < 12; ++m)
-        v.D[m] = fp::checked(v.P[m] - v.ETP[m]);
-    fila(out, EDP, v.D);
+        D[m] = fp::checked(v.P[m] - v.ETP[m]);
+    fila(out, v, EDP, QStringLiteral("EDP"), D);
 
     v.CC = strToFloat(entrada.CC, QStringLiteral("ECC"));
+    Meses S{}, anterior{};
     try {
-        v.barridos = almacenaje(v.D, v.CC, v.S, v.anterior);
+        v.barridos = almacenaje(v.D, v.CC, S, anterior);
     } catch (const CalcError &e) {
         // A dry month draws on the store in proportion to its capacity: none is no proportion.
         if (v.CC != 0)
@@ -180,26 +200,31 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         throw e.withField(QStringLiteral("ECC")).withDetail(campos().rotulo(QStringLiteral("ECC"))
                                                             + QStringLiteral(": debe ser mayor que 0 mm."));
     }
-    fila(out, EAL, v.S);
+    fila(out, v, EAL, QStringLiteral("EAL"), S);
+    v.anterior = anterior;
 
+    Meses ER{};
     for (int m = 0; m < 12; ++m)
-        v.ER[m] = fp::checked(v.D[m] > 0 ? v.ETP[m] : v.P[m] + v.anterior[m] - v.S[m]);
-    v.ERanual = suma(v.ER);
-    fila(out, EER, v.ER, QStringLiteral("EERT"), v.ERanual);
+        ER[m] = fp::checked(v.D[m] > 0 ? v.ETP[m] : v.P[m] + v.anterior[m] - v.S[m]);
+    v.ERanual = suma(ER);
+    fila(out, v, EER, QStringLiteral("EER"), ER, QStringLiteral("EERT"), v.ERanual);
 
+    Meses dS{};
     for (int m = 0; m < 12; ++m)
-        v.dS[m] = fp::checked(v.S[m] - v.anterior[m]);
-    fila(out, EDAL, v.dS);
+        dS[m] = fp::checked(v.S[m] - v.anterior[m]);
+    fila(out, v, EDAL, QStringLiteral("EDAL"), dS);
 
+    Meses DEF{};
     for (int m = 0; m < 12; ++m)
-        v.DEF[m] = fp::checked(v.ETP[m] - v.ER[m]);
-    v.DEFanual = suma(v.DEF);
-    fila(out, EDE, v.DEF, QStringLiteral("EDET"), v.DEFanual);
+        DEF[m] = fp::checked(v.ETP[m] - v.ER[m]);
+    v.DEFanual = suma(DEF);
+    fila(out, v, EDE, QStringLiteral("EDE"), DEF, QStringLiteral("EDET"), v.DEFanual);
 
+    Meses EXC{};
     for (int m = 0; m < 12; ++m)
-        v.EXC[m] = v.anterior[m] + v.D[m] > v.CC ? fp::checked(v.D[m] + v.anterior[m] - v.CC) : 0.0;
-    v.EXCanual = suma(v.EXC);
-    fila(out, EEX, v.EXC, QStringLiteral("EEXT"), v.EXCanual);
+        EXC[m] = v.anterior[m] + v.D[m] > v.CC ? fp::checked(v.D[m] + v.anterior[m] - v.CC) : 0.0;
+    v.EXCanual = suma(EXC);
+    fila(out, v, EEX, QStringLiteral("EEX"), EXC, QStringLiteral("EEXT"), v.EXCanual);
 
     // The charts' lines.
     v.PM = v.CC / 2;
@@ -208,6 +233,16 @@ void calcular(const Entrada &entrada, Valores &v, CalcOutput &out)
         v.SH[m] = v.DEF[m] > 0 ? -v.DEF[m] : v.EXC[m];
         v.SE[m] = fp::checked(v.S[m] + v.EXC[m]);
     }
+}
+
+QStringList textosFila(const Valores &v, int k)
+{
+    if (k < 0 || k >= filas.size() || !v.filasMostradas.contains(filas.at(k).prefijo))
+        return QStringList(12, QString());
+    QStringList meses;
+    for (double x : v.*valoresDeFila(filas.at(k).prefijo))
+        meses << floatToStrF(x, 0);
+    return meses;
 }
 
 BoxTexts cajasDeLugar(const TDatosLocalidad &place)

@@ -5,6 +5,7 @@
 #include "platform/core/BoxTexts.h"
 #include "platform/core/Campos.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -94,7 +95,15 @@ struct Valores {
     // deficit, else the excess), storage plus excess.
     double PM = 0;
     Meses SC{}, SH{}, SE{};
+    // The prefixes of the rows the cells show: a calculation adds each row as it writes it
+    // (the rows a stopped calculation did not reach stay as they were); the screen empties it
+    // when it empties its results.
+    QSet<QString> filasMostradas;
 };
+
+// The twelve months of row k of filas as its cells show them, whole numbers; empty while the
+// cells do not show the row. The screen and the report show the same texts.
+QStringList textosFila(const Valores &v, int k);
 
 // The boxes the index's launcher fills from a place, in the order it fills them, and the
 // entry read back from the screen's boxes (a box not there reads as empty): with them the

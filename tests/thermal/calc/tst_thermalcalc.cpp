@@ -74,9 +74,11 @@ private slots:
     void chillThresholdsAreStrict();
     void chillFailures_data();
     void chillFailures();
+    void chillFiguresAsShown();
 
     // Temperature sums.
     void sumsConstantTwenty();
+    void sumsRowsAsShown();
     void sumsBases_data();
     void sumsBases();
     void sumsFailures_data();
@@ -205,6 +207,31 @@ void TestThermalCalc::chillFailures()
         QCOMPARE(v.latitud, -12.5);
 }
 
+// The figures' texts, as the screen and its report show them, follow the cells the
+// calculations wrote: none before the first, and a calculation that stops leaves them as they were.
+void TestThermalCalc::chillFiguresAsShown()
+{
+    HorasFrio::Valores v;
+    const auto figuras = [&v] {
+        QStringList t;
+        for (int k = 0; k < HorasFrio::cifras.size(); ++k)
+            t << HorasFrio::textoCifra(v, k);
+        return t.join(QLatin1Char('|'));
+    };
+    QCOMPARE(figuras(), "||");
+    Registro r;
+    QCOMPARE(correr(&HorasFrio::calcular, frio(), v, r), QString());
+    QCOMPARE(figuras(), "1473.4|1473.4|1191.6");
+
+    HorasFrio::Entrada absurda = frio();
+    absurda.Tmi[0] = QStringLiteral("1e200");
+    Registro despues;
+    QCOMPARE(correr(&HorasFrio::calcular, absurda, v, despues), QStringLiteral("Floating point overflow"));
+    QCOMPARE(despues.written(), "ETmiT=" + floatToStrF(1e200 / 12, 1));
+    QCOMPARE(figuras(), "1473.4|1473.4|1191.6");
+    QVERIFY(qAbs(v.HFT - 1473.3512) < 1e-9);
+}
+
 void TestThermalCalc::sumsConstantTwenty()
 {
     SumaTemperatura::Valores v;
@@ -228,6 +255,38 @@ void TestThermalCalc::sumsConstantTwenty()
     QCOMPARE(v.invernoPrimaveral, 2782.0);
     QCOMPARE(v.primaveroEstival, 2366.0);
     QCOMPARE(v.GD10[1], 280.0);
+}
+
+// The rows' texts, as the screen and its report show them, follow the cells the calculations
+// wrote: empty before the first; a calculation stopped by a bad base leaves them, and the
+// base counts as used only once a calculation has ended normally.
+void TestThermalCalc::sumsRowsAsShown()
+{
+    SumaTemperatura::Valores v;
+    const auto filas = [&v] {
+        QStringList t;
+        for (int k = 0; k < SumaTemperatura::filas.size(); ++k)
+            t << SumaTemperatura::textosFila(v, k).join(QLatin1Char(' '));
+        return t;
+    };
+    const QString vacia(11, QLatin1Char(' '));
+    QCOMPARE(filas(), QStringList(4, vacia));
+    QVERIFY(!v.calculado);
+
+    Registro r;
+    QCOMPARE(correr(&SumaTemperatura::calcular, suma("20", "7"), v, r), QString());
+    const QStringList escritas = filas();
+    QCOMPARE(escritas.at(0), "403 364 403 390 403 390 403 403 390 403 390 403");
+    QCOMPARE(escritas.at(3), "155 140 155 150 155 150 155 155 150 155 150 155");
+    QVERIFY(v.calculado);
+
+    Registro despues;
+    QCOMPARE(correr(&SumaTemperatura::calcular, suma("25", "x"), v, despues),
+             QStringLiteral("'x' is not a valid floating point value @ ETB"));
+    QCOMPARE(filas(), escritas);
+
+    v.filasMostradas = 0;
+    QCOMPARE(filas(), QStringList(4, vacia));
 }
 
 void TestThermalCalc::sumsBases_data()

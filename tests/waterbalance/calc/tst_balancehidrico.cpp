@@ -78,6 +78,7 @@ class TestBalanceHidrico : public QObject
 private slots:
     void init() { verdeval::test::failOnQtWarnings(); }
     void workedExample();
+    void rowsAsShown();
     void hemisphere_data();
     void hemisphere();
     void monthWithoutEvapotranspiration_data();
@@ -95,6 +96,41 @@ private slots:
     void yearCloses_data();
     void yearCloses();
 };
+
+// The rows' texts, as the screen and its report show them, follow the cells the calculations
+// wrote: empty before the first; a calculation stopped by the capacity rewrites the first two
+// rows and leaves the others, and the values held for them, as the last whole balance left them.
+void TestBalanceHidrico::rowsAsShown()
+{
+    Valores v;
+    const auto filas = [&v] {
+        QStringList t;
+        for (int k = 0; k < BalanceHidrico::filas.size(); ++k)
+            t << BalanceHidrico::filas.at(k).prefijo + ": " + textosFila(v, k).join(QLatin1Char(' '));
+        return t.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(textosFila(v, 0), QStringList(12, QString()));
+
+    Registro r;
+    QCOMPARE(correr(ejemplo(), v, r), QString());
+    QStringList escritas;
+    for (const QString &prefix : kPrefixes)
+        escritas << prefix + ": " + r.row(prefix).section(QStringLiteral(" | "), 0, 0);
+    QCOMPARE(filas(), escritas.join(QLatin1Char('\n')));
+
+    Entrada seca = ejemplo();
+    seca.PP[0] = QStringLiteral("10");
+    seca.CC = QStringLiteral("0");
+    Registro despues;
+    QCOMPARE(correr(seca, v, despues), QStringLiteral("Floating point division by zero @ ECC"));
+    QCOMPARE(despues.rows(), "EEP EDP");
+    escritas[1] = "EDP: " + despues.row(QStringLiteral("EDP"));
+    QCOMPARE(filas(), escritas.join(QLatin1Char('\n')));
+    QCOMPARE(floatToStrF(v.S[0], 0), "154");
+
+    v.filasMostradas.clear();
+    QCOMPARE(textosFila(v, 2), QStringList(12, QString()));
+}
 
 void TestBalanceHidrico::workedExample()
 {
