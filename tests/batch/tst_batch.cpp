@@ -806,10 +806,10 @@ void TestBatch::rowsThatDoNotFitTheHeader()
     // A series with January and without another month is taken as missing, with a notice.
     writeFile(csv, header + "\nBuenos Aires,Seis,-34.55," + QByteArray(months).replace(",9.3,", ",,") + "\n\xff\xfe,x\n\n");
     QCOMPARE(run({"--source", csv, "--module", "balance"}, &out, &err), 0);
-    QVERIFY2(out.contains("Línea 2 de " + csv.toUtf8() + ": la serie T no tiene valor en junio (columna T_6): se la "
+    QVERIFY2(out.contains("Línea 2 de " + QDir::toNativeSeparators(csv).toUtf8() + ": la serie T no tiene valor en junio (columna T_6): se la "
                           "trata como faltante."),
              out.constData());
-    QVERIFY2(out.contains("Línea 3 de " + csv.toUtf8() + ": no es texto UTF-8"), out.constData());
+    QVERIFY2(out.contains("Línea 3 de " + QDir::toNativeSeparators(csv).toUtf8() + ": no es texto UTF-8"), out.constData());
     QCOMPARE(out.count("\r\n"), 1 + 2 * 7);
 
     // A header that is not of such a table: the source cannot be read.
