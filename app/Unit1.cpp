@@ -13,9 +13,6 @@
 #include "location/calc/Catalogue.h"
 #include "location/calc/ValoresAnuales.h"
 #include "platform/Widgets.h"
-#include "platform/core/Campos.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Months.h"
 #include "platform/core/NumberText.h"
 #include "radiation/UnitHeFo.h"
 #include "radiation/UnitIngresoInformacionRadiacion.h"
@@ -352,26 +349,7 @@ void TFIndice::Label3Click()
 {
     // The annual precipitation is summed first; a bad month keeps the index open and EPPT as
     // it was.
-    std::array<double, 12> meses{};
-    for (int m = 1; m <= 12; ++m) {
-        try {
-            meses[std::size_t(m - 1)] = strToFloat(m_loc.PP[m]);
-        } catch (const CalcError &e) {
-            // The standard message quotes only the text; the line under it says whose month
-            // it was and what the module needs.
-            const QString lugar = m_loc.EEstacion.trimmed().isEmpty()
-                                      ? QStringLiteral("El lugar elegido")
-                                      : m_loc.EEstacion.trimmed();
-            const QString falta = m_loc.PP[m].trimmed().isEmpty()
-                                      ? QStringLiteral("no tiene precipitación de %1").arg(monthNamesJanDec.at(m - 1))
-                                      : QStringLiteral("tiene \"%1\" como precipitación de %2")
-                                            .arg(textoCitado(m_loc.PP[m]), monthNamesJanDec.at(m - 1));
-            throw e.withDetail(lugar + QLatin1Char(' ') + falta
-                               + QStringLiteral(": el balance de agua necesita las doce precipitaciones "
-                                                "mensuales. Elija otra localidad o ingrese sus propios datos."));
-        }
-    }
-    m_loc.EPPT = floatToStr(valoresAnuales::suma(meses));
+    m_loc.EPPT = floatToStr(valoresAnuales::precipitacionAnual(m_loc));
     launch(peer<TFBHC>());
 }
 

@@ -120,7 +120,7 @@ public:
         return guarded(BalanceHidrico::campos(), [&](CalcOutput &out) {
             // The launcher sums the precipitation before it opens the screen: a month that is
             // not a number, or a year that overflows, keeps the screen closed.
-            valoresAnuales::suma(place.PP);
+            valoresAnuales::precipitacionAnual(place);
             BalanceHidrico::Entrada entrada = BalanceHidrico::entradaDeCajas(BalanceHidrico::cajasDeLugar(place));
             entrada.CC = options.cc;
             BalanceHidrico::Valores valores;

@@ -15,5 +15,9 @@ double media(const std::array<double, 12> &meses);
 // The sum of twelve monthly texts, January first; a text that is not a number raises the
 // conversion error.
 double suma(const MonthlyTexts &meses);
+// The annual precipitation of a place, as the water balance receives it from the index. A month
+// that is not a number raises the conversion error, with a line that names the place and the
+// month and says what the balance needs.
+double precipitacionAnual(const TDatosLocalidad &place);
 
 } // namespace verdeval::valoresAnuales
